@@ -1,0 +1,39 @@
+# Installation: headers, the layer libraries, a CMake package configuration
+# (find_package(OrvaQiv) gives OrvaQiv::OrvaQiv) and a pkg-config file.
+include(CMakePackageConfigHelpers)
+
+foreach(dir platform foundation controls components design)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/OrvaQiv/${dir}
+          FILES_MATCHING PATTERN "*.h")
+endforeach()
+install(DIRECTORY ${PROJECT_BINARY_DIR}/generated/
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/OrvaQiv OPTIONAL
+        FILES_MATCHING PATTERN "*.h")
+
+install(TARGETS ${ORVA_LAYERS} OrvaQiv EXPORT OrvaQivTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(EXPORT OrvaQivTargets NAMESPACE OrvaQiv::
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OrvaQiv)
+
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/OrvaQivConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/OrvaQivConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OrvaQiv)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/OrvaQivConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/OrvaQivConfig.cmake
+              ${PROJECT_BINARY_DIR}/OrvaQivConfigVersion.cmake
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OrvaQiv)
+
+set(ORVA_PC_LIBS "")
+foreach(layer IN LISTS ORVA_LAYERS)
+  string(PREPEND ORVA_PC_LIBS "-l${layer} ")
+endforeach()
+if(ORVA_SANITIZE)
+  set(ORVA_PC_EXTRA_FLAGS "-fsanitize=address,undefined")
+else()
+  set(ORVA_PC_EXTRA_FLAGS "")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/orvaqiv.pc.in ${PROJECT_BINARY_DIR}/orvaqiv.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/orvaqiv.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
