@@ -1,0 +1,232 @@
+#pragma once
+// Events: a list of handlers raised with a sender and an argument object.
+//
+//     Event<PaintEventArgs> Paint;                          // member of the publisher
+//     Connection c = panel->Paint += [](Object* sender, PaintEventArgs& e) { ... };
+//     ScopedConnection s = panel->Paint.Connect([this](PaintEventArgs& e) { ... });
+//
+// Handlers take (Object* sender, Args& e), (Args& e) or (); a handler for a
+// base argument class (EventArgs&) also fits an event of a derived class.
+//
+// Raising is safe against anything a handler does: handlers connected during
+// a raise run from the next raise on; handlers disconnected during a raise are
+// not called any more, even later in the same raise (their subscriber may be
+// gone); a handler may destroy the object that owns the Event, and the raise
+// then stops without touching it. Events belong to one thread (the
+// user-interface thread); they are not locked.
+//
+// Copying an Event (as part of copying its owner) gives an event without
+// handlers: subscriptions belong to the object they were made on.
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/system/EventArgs.h"
+
+namespace System {
+
+class Object;
+
+namespace detail {
+struct EventCoreBase {
+    virtual ~EventCoreBase() = default;
+    virtual void DisconnectId(std::uint64_t id) noexcept = 0;
+    virtual bool HasId(std::uint64_t id) const noexcept = 0;
+    bool alive = true;
+};
+}  // namespace detail
+
+// A handle to one subscription. Copyable; disconnecting through any copy
+// ends the subscription. Harmless when the event is already gone.
+class Connection {
+public:
+    Connection() noexcept = default;
+    void Disconnect() noexcept {
+        if (auto core = core_.lock(); core && core->alive) core->DisconnectId(id_);
+        core_.reset();
+    }
+    bool IsConnected() const noexcept {
+        auto core = core_.lock();
+        return core && core->alive && core->HasId(id_);
+    }
+    explicit operator bool() const noexcept { return IsConnected(); }
+    friend bool operator==(const Connection& a, const Connection& b) noexcept {
+        return a.id_ == b.id_ && !a.core_.owner_before(b.core_) && !b.core_.owner_before(a.core_);
+    }
+
+private:
+    template <class>
+    friend class Event;
+    Connection(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id) : core_(std::move(core)), id_(id) {}
+    std::weak_ptr<detail::EventCoreBase> core_;
+    std::uint64_t id_ = 0;
+};
+
+// Owns a subscription: disconnects it when destroyed or reassigned.
+// Move-only; safe when the event has been destroyed first.
+class ScopedConnection {
+public:
+    ScopedConnection() noexcept = default;
+    ScopedConnection(Connection c) noexcept : c_(std::move(c)) {}
+    ScopedConnection(ScopedConnection&& o) noexcept : c_(std::exchange(o.c_, Connection{})) {}
+    ScopedConnection& operator=(ScopedConnection&& o) noexcept {
+        if (this != &o) {
+            c_.Disconnect();
+            c_ = std::exchange(o.c_, Connection{});
+        }
+        return *this;
+    }
+    ScopedConnection& operator=(Connection c) noexcept {
+        c_.Disconnect();
+        c_ = std::move(c);
+        return *this;
+    }
+    ScopedConnection(const ScopedConnection&) = delete;
+    ScopedConnection& operator=(const ScopedConnection&) = delete;
+    ~ScopedConnection() { c_.Disconnect(); }
+
+    void Disconnect() noexcept { c_.Disconnect(); }
+    // Gives up ownership without disconnecting.
+    Connection Release() noexcept { return std::exchange(c_, Connection{}); }
+    bool IsConnected() const noexcept { return c_.IsConnected(); }
+    const Connection& Get() const noexcept { return c_; }
+
+private:
+    Connection c_;
+};
+
+template <class Args>
+class Event {
+public:
+    using Handler = std::function<void(Object*, Args&)>;
+
+    Event() : core_(std::make_shared<Core>()) {}
+    Event(const Event&) : Event() {}
+    Event& operator=(const Event&) noexcept { return *this; }
+    ~Event() {
+        core_->alive = false;
+        core_->slots.reset();
+    }
+
+    template <class F>
+    Connection Connect(F&& handler) {
+        Handler h = Wrap(std::forward<F>(handler));
+        auto slot = std::make_shared<Slot>(Slot{core_->nextId++, std::move(h), true});
+        auto next = std::make_shared<SlotList>(core_->slots ? *core_->slots : SlotList{});
+        next->push_back(slot);
+        core_->slots = std::move(next);
+        return Connection(std::weak_ptr<detail::EventCoreBase>(core_), slot->id);
+    }
+    // Connects a member function of `target`: (Object*, Args&), (Args&) or ().
+    template <class T, class M>
+        requires std::is_member_function_pointer_v<M>
+    Connection Connect(T* target, M method) {
+        return Connect([target, method](Object* sender, Args& e) {
+            if constexpr (std::is_invocable_v<M, T*, Object*, Args&>)
+                std::invoke(method, target, sender, e);
+            else if constexpr (std::is_invocable_v<M, T*, Args&>)
+                std::invoke(method, target, e);
+            else
+                std::invoke(method, target);
+        });
+    }
+    template <class F>
+    Connection operator+=(F&& handler) {
+        return Connect(std::forward<F>(handler));
+    }
+
+    // Disconnects a connection of this event; ignores one of another event.
+    void Disconnect(const Connection& c) noexcept {
+        if (c.core_.lock().get() == core_.get()) core_->DisconnectId(c.id_);
+    }
+    void operator-=(const Connection& c) noexcept { Disconnect(c); }
+    void DisconnectAll() noexcept {
+        if (core_->slots)
+            for (auto& s : *core_->slots) s->connected = false;
+        core_->slots.reset();
+    }
+
+    std::size_t HandlerCount() const noexcept { return core_->slots ? core_->slots->size() : 0; }
+    bool IsEmpty() const noexcept { return HandlerCount() == 0; }
+
+    // Calls every connected handler in connection order. `sender` may be null.
+    void Raise(Object* sender, Args& e) const {
+        std::shared_ptr<Core> core = core_;  // keeps the list alive if the owner goes away
+        std::shared_ptr<const SlotList> snapshot = core->slots;
+        if (!snapshot) return;
+        for (const auto& slot : *snapshot) {
+            if (!core->alive) return;
+            if (!slot->connected) continue;
+            std::shared_ptr<Slot> keep = slot;  // the handler may disconnect itself
+            keep->fn(sender, e);
+        }
+    }
+    void Raise(Object* sender, Args&& e) const { Raise(sender, static_cast<Args&>(e)); }
+    // Raises with default-constructed arguments.
+    void Raise(Object* sender) const
+        requires std::default_initializable<Args>
+    {
+        Args e{};
+        Raise(sender, e);
+    }
+
+private:
+    struct Slot {
+        std::uint64_t id;
+        Handler fn;
+        bool connected;
+    };
+    using SlotList = std::vector<std::shared_ptr<Slot>>;
+
+    struct Core final : detail::EventCoreBase {
+        std::shared_ptr<const SlotList> slots;
+        std::uint64_t nextId = 1;
+        void DisconnectId(std::uint64_t id) noexcept override {
+            if (!slots) return;
+            try {
+                auto next = std::make_shared<SlotList>();
+                next->reserve(slots->size());
+                for (const auto& s : *slots) {
+                    if (s->id == id)
+                        s->connected = false;
+                    else
+                        next->push_back(s);
+                }
+                slots = next->empty() ? nullptr : std::shared_ptr<const SlotList>(std::move(next));
+            } catch (...) {
+                // Out of memory while copying: still make sure the handler never runs again.
+                for (const auto& s : *slots)
+                    if (s->id == id) s->connected = false;
+            }
+        }
+        bool HasId(std::uint64_t id) const noexcept override {
+            if (!slots) return false;
+            for (const auto& s : *slots)
+                if (s->id == id) return s->connected;
+            return false;
+        }
+    };
+
+    template <class F>
+    static Handler Wrap(F&& f) {
+        using D = std::decay_t<F>;
+        if constexpr (std::is_invocable_v<D&, Object*, Args&>)
+            return Handler(std::forward<F>(f));
+        else if constexpr (std::is_invocable_v<D&, Args&>)
+            return [g = D(std::forward<F>(f))](Object*, Args& e) mutable { g(e); };
+        else {
+            static_assert(std::is_invocable_v<D&>, "an event handler takes (Object*, Args&), (Args&) or ()");
+            return [g = D(std::forward<F>(f))](Object*, Args&) mutable { g(); };
+        }
+    }
+
+    std::shared_ptr<Core> core_;
+};
+
+using EventHandler = Event<EventArgs>;
+
+}  // namespace System
