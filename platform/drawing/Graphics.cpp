@@ -1,0 +1,1002 @@
+// Graphics on Cairo with the platform's pixel conventions (see Graphics.h).
+#include "platform/drawing/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/drawing/Brush.h"
+#include "platform/drawing/Detail/CairoPtr.h"
+#include "platform/drawing/Drawing2D/GradientCache.h"
+#include "platform/drawing/Drawing2D/GraphicsPath.h"
+#include "platform/drawing/Drawing2D/LinearGradientBrush.h"
+#include "platform/drawing/Image.h"
+#include "platform/drawing/Imaging/ImageAttributes.h"
+#include "platform/drawing/Pen.h"
+#include "platform/drawing/SolidBrush.h"
+#include "platform/system/Exception.h"
+
+namespace System::Drawing {
+
+using namespace Drawing2D;
+
+struct Graphics::SavedState {
+    std::uint64_t id;
+    Matrix transform;
+    Region clip;
+    SmoothingMode smoothing;
+    PixelOffsetMode pixelOffset;
+    CompositingQuality compositingQuality;
+    CompositingMode compositingMode;
+    InterpolationMode interpolation;
+    Text::TextRenderingHint textHint;
+    int textContrast;
+    GraphicsUnit pageUnit;
+    float pageScale;
+    Point renderingOrigin;
+};
+
+namespace {
+
+cairo_matrix_t ToCairo(const Matrix& m) {
+    auto e = m.ToCairoOrder();
+    cairo_matrix_t c;
+    cairo_matrix_init(&c, e[0], e[1], e[2], e[3], e[4], e[5]);
+    return c;
+}
+
+double UnitToPixels(GraphicsUnit unit) {
+    switch (unit) {
+        case GraphicsUnit::Point: return 96.0 / 72.0;
+        case GraphicsUnit::Inch: return 96.0;
+        case GraphicsUnit::Document: return 96.0 / 300.0;
+        case GraphicsUnit::Millimeter: return 96.0 / 25.4;
+        default: return 1.0;
+    }
+}
+
+bool HasHalfPixelOffset(PixelOffsetMode mode) {
+    return !(mode == PixelOffsetMode::Half || mode == PixelOffsetMode::HighQuality);
+}
+
+cairo_line_cap_t CairoCap(LineCap cap) {
+    switch (cap) {
+        case LineCap::Square: return CAIRO_LINE_CAP_SQUARE;
+        case LineCap::Round: return CAIRO_LINE_CAP_ROUND;
+        default: return CAIRO_LINE_CAP_BUTT;
+    }
+}
+
+bool IsPlainCap(LineCap cap) { return cap == LineCap::Flat || cap == LineCap::Square || cap == LineCap::Round; }
+
+std::vector<PointF> ToF(const std::vector<Point>& pts) {
+    std::vector<PointF> r;
+    r.reserve(pts.size());
+    for (auto& p : pts) r.push_back(PointF(p));
+    return r;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifetime
+
+std::unique_ptr<Graphics> Graphics::FromImage(Image& image) {
+    cairo_surface_t* s = image.GetNativeSurface();
+    if (!s) throw ArgumentException("Parameter is not valid.");
+    return std::unique_ptr<Graphics>(new Graphics(s, Point(0, 0), nullptr));
+}
+
+std::unique_ptr<Graphics> Graphics::FromNativeSurface(cairo_surface_t* surface, Point origin, const Rectangle* clip) {
+    if (!surface) throw ArgumentNullException("surface");
+    return std::unique_ptr<Graphics>(new Graphics(surface, origin, clip));
+}
+
+Graphics::Graphics(cairo_surface_t* surface, Point origin, const Rectangle* clip)
+    : surface_(cairo_surface_reference(surface)), origin_(origin) {
+    cr_ = cairo_create(surface_);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+    surfaceWidth_ = int(x2);
+    surfaceHeight_ = int(y2);
+    if (clip) {
+        hasNativeClip_ = true;
+        nativeClip_ = *clip;
+    }
+    ApplyAntialias();
+    ApplyClip();
+}
+
+Graphics::~Graphics() {
+    cairo_destroy(cr_);
+    cairo_surface_flush(surface_);
+    cairo_surface_destroy(surface_);
+}
+
+void Graphics::Flush() { cairo_surface_flush(surface_); }
+
+// ---------------------------------------------------------------- settings
+
+void Graphics::SetSmoothingMode(SmoothingMode mode) {
+    if (mode == SmoothingMode::Invalid || int(mode) < -1 || int(mode) > 4)
+        throw ArgumentException("Parameter is not valid.");
+    SmoothingMode_ = mode;
+    ApplyAntialias();
+}
+
+void Graphics::SetPixelOffsetMode(PixelOffsetMode mode) {
+    if (mode == PixelOffsetMode::Invalid || int(mode) < -1 || int(mode) > 4)
+        throw ArgumentException("Parameter is not valid.");
+    PixelOffsetMode_ = mode;
+    ApplyMatrix();
+}
+
+void Graphics::SetCompositingQuality(CompositingQuality q) {
+    if (q == CompositingQuality::Invalid || int(q) < -1 || int(q) > 4) throw ArgumentException("Parameter is not valid.");
+    CompositingQuality_ = q;
+}
+
+void Graphics::SetCompositingMode(CompositingMode mode) {
+    if (int(mode) < 0 || int(mode) > 1) throw ArgumentException("Parameter is not valid.");
+    CompositingMode_ = mode;
+    cairo_set_operator(cr_, mode == CompositingMode::SourceCopy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+}
+
+void Graphics::SetInterpolationMode(InterpolationMode mode) {
+    if (mode == InterpolationMode::Invalid || int(mode) < -1 || int(mode) > 7)
+        throw ArgumentException("Parameter is not valid.");
+    InterpolationMode_ = mode;
+}
+
+void Graphics::SetTextRenderingHint(Text::TextRenderingHint hint) {
+    if (int(hint) < 0 || int(hint) > 5) throw ArgumentException("Parameter is not valid.");
+    TextRenderingHint_ = hint;
+}
+
+void Graphics::SetPageUnit(GraphicsUnit unit) {
+    if (unit == GraphicsUnit::World || int(unit) < 0 || int(unit) > 6) throw ArgumentException("Parameter is not valid.");
+    PageUnit_ = unit;
+    ApplyMatrix();
+}
+
+void Graphics::SetPageScale(float scale) {
+    if (!(scale > 0.0f) || !std::isfinite(scale)) throw ArgumentException("Parameter is not valid.");
+    PageScale_ = scale;
+    ApplyMatrix();
+}
+
+PointF Graphics::GetPixelOffset() const {
+    return HasHalfPixelOffset(PixelOffsetMode_) ? PointF(0.5f, 0.5f) : PointF(0.0f, 0.0f);
+}
+
+void Graphics::ApplyAntialias() {
+    bool aa = SmoothingMode_ == SmoothingMode::AntiAlias || SmoothingMode_ == SmoothingMode::HighQuality;
+    cairo_set_antialias(cr_, aa ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+}
+
+Matrix Graphics::PageMatrix() const {
+    float f = float(UnitToPixels(PageUnit_) * PageScale_);
+    return Matrix(f, 0, 0, f, 0, 0);
+}
+
+Matrix Graphics::DeviceMatrix() const {
+    Matrix m = Transform_;
+    m.Multiply(PageMatrix(), MatrixOrder::Append);
+    return m;
+}
+
+void Graphics::ApplyMatrix() {
+    // world * page, then origin and pixel offset in double precision.
+    cairo_matrix_t m = ToCairo(DeviceMatrix());
+    double off = HasHalfPixelOffset(PixelOffsetMode_) ? 0.5 : 0.0;
+    m.x0 += origin_.X + off;
+    m.y0 += origin_.Y + off;
+    if (std::isfinite(m.xx) && std::isfinite(m.yy) && cairo_matrix_invert(&m) == CAIRO_STATUS_SUCCESS) {
+        cairo_matrix_invert(&m);
+        cairo_set_matrix(cr_, &m);
+    } else {
+        // A singular transform draws nothing; keep Cairo's context valid.
+        cairo_matrix_t zero;
+        cairo_matrix_init_scale(&zero, 1e-12, 1e-12);
+        cairo_set_matrix(cr_, &zero);
+    }
+}
+
+RectangleF Graphics::DeviceLimit() const {
+    return RectangleF(float(-origin_.X), float(-origin_.Y), float(surfaceWidth_), float(surfaceHeight_));
+}
+
+void Graphics::ApplyClip() {
+    cairo_reset_clip(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_translate(cr_, origin_.X, origin_.Y);
+    if (hasNativeClip_) {
+        cairo_antialias_t aa = cairo_get_antialias(cr_);
+        cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+        cairo_new_path(cr_);
+        cairo_rectangle(cr_, nativeClip_.X, nativeClip_.Y, nativeClip_.Width, nativeClip_.Height);
+        cairo_clip(cr_);
+        cairo_set_antialias(cr_, aa);
+    }
+    clip_.ApplyClip(cr_, DeviceLimit());
+    cairo_new_path(cr_);
+    ApplyMatrix();
+}
+
+// ---------------------------------------------------------------- transforms
+
+void Graphics::SetTransform(const Matrix& matrix) {
+    Transform_ = matrix;
+    ApplyMatrix();
+}
+
+void Graphics::ResetTransform() {
+    Transform_.Reset();
+    ApplyMatrix();
+}
+
+void Graphics::MultiplyTransform(const Matrix& matrix, MatrixOrder order) {
+    Transform_.Multiply(matrix, order);
+    ApplyMatrix();
+}
+
+void Graphics::TranslateTransform(float dx, float dy, MatrixOrder order) {
+    Transform_.Translate(dx, dy, order);
+    ApplyMatrix();
+}
+
+void Graphics::ScaleTransform(float sx, float sy, MatrixOrder order) {
+    Transform_.Scale(sx, sy, order);
+    ApplyMatrix();
+}
+
+void Graphics::RotateTransform(float angle, MatrixOrder order) {
+    Transform_.Rotate(angle, order);
+    ApplyMatrix();
+}
+
+void Graphics::TransformPoints(CoordinateSpace destSpace, CoordinateSpace srcSpace, std::vector<PointF>& points) const {
+    if (destSpace == srcSpace) return;
+    auto toDevice = [&](CoordinateSpace from) {
+        Matrix m;
+        if (from == CoordinateSpace::World) m = Transform_;
+        if (from != CoordinateSpace::Device) m.Multiply(PageMatrix(), MatrixOrder::Append);
+        return m;
+    };
+    Matrix m = toDevice(srcSpace);
+    Matrix back = toDevice(destSpace);
+    if (!back.IsInvertible()) return;
+    back.Invert();
+    m.Multiply(back, MatrixOrder::Append);
+    m.TransformPoints(points);
+}
+
+void Graphics::TransformPoints(CoordinateSpace destSpace, CoordinateSpace srcSpace, std::vector<Point>& points) const {
+    std::vector<PointF> f = ToF(points);
+    TransformPoints(destSpace, srcSpace, f);
+    for (std::size_t i = 0; i < points.size(); ++i) points[i] = Point::Round(f[i]);
+}
+
+// ---------------------------------------------------------------- clipping
+
+void Graphics::CombineClip(Region deviceRegion, CombineMode mode) {
+    if (int(mode) < 0 || int(mode) > 5) throw ArgumentException("Parameter is not valid.");
+    if (mode == CombineMode::Replace)
+        clip_ = std::move(deviceRegion);
+    else
+        clip_.Combine(deviceRegion, mode);
+    ApplyClip();
+}
+
+void Graphics::SetClip(const Rectangle& rect, CombineMode mode) { SetClip(RectangleF(rect), mode); }
+
+void Graphics::SetClip(const RectangleF& rect, CombineMode mode) {
+    Region r(rect);
+    r.Transform(DeviceMatrix());
+    CombineClip(std::move(r), mode);
+}
+
+void Graphics::SetClip(const GraphicsPath& path, CombineMode mode) {
+    Region r(path);
+    r.Transform(DeviceMatrix());
+    CombineClip(std::move(r), mode);
+}
+
+void Graphics::SetClip(const Region& region, CombineMode mode) {
+    Region r(region);
+    r.Transform(DeviceMatrix());
+    CombineClip(std::move(r), mode);
+}
+
+void Graphics::SetClip(const Graphics& g, CombineMode mode) { CombineClip(g.clip_, mode); }
+
+void Graphics::IntersectClip(const Rectangle& rect) { SetClip(RectangleF(rect), CombineMode::Intersect); }
+void Graphics::IntersectClip(const RectangleF& rect) { SetClip(rect, CombineMode::Intersect); }
+void Graphics::IntersectClip(const Region& region) { SetClip(region, CombineMode::Intersect); }
+void Graphics::ExcludeClip(const Rectangle& rect) { SetClip(RectangleF(rect), CombineMode::Exclude); }
+void Graphics::ExcludeClip(const Region& region) { SetClip(region, CombineMode::Exclude); }
+
+void Graphics::ResetClip() {
+    clip_ = Region();
+    ApplyClip();
+}
+
+void Graphics::TranslateClip(float dx, float dy) {
+    PointF d = DeviceMatrix().TransformVector(PointF(dx, dy));
+    clip_.Translate(d.X, d.Y);
+    ApplyClip();
+}
+
+Region Graphics::GetClip() const {
+    Region r(clip_);
+    Matrix inv = DeviceMatrix();
+    if (inv.IsInvertible() && !inv.IsIdentity()) {
+        inv.Invert();
+        r.Transform(inv);
+    }
+    return r;
+}
+
+RectangleF Graphics::GetClipBounds() const { return GetClip().GetBounds(); }
+
+RectangleF Graphics::GetVisibleClipBounds() const {
+    Region r(clip_);
+    r.Intersect(DeviceLimit());
+    if (hasNativeClip_) r.Intersect(RectangleF(nativeClip_));
+    Matrix inv = DeviceMatrix();
+    if (inv.IsInvertible() && !inv.IsIdentity()) {
+        inv.Invert();
+        r.Transform(inv);
+    }
+    return r.GetBounds();
+}
+
+bool Graphics::IsClipEmpty() const { return clip_.IsEmpty(); }
+
+bool Graphics::IsVisibleClipEmpty() const {
+    Region r(clip_);
+    r.Intersect(DeviceLimit());
+    if (hasNativeClip_) r.Intersect(RectangleF(nativeClip_));
+    return r.IsEmpty();
+}
+
+bool Graphics::IsVisible(PointF p) const {
+    PointF d = DeviceMatrix().TransformPoint(p);
+    if (!DeviceLimit().Contains(d)) return false;
+    if (hasNativeClip_ && !RectangleF(nativeClip_).Contains(d)) return false;
+    return clip_.IsVisible(d);
+}
+
+bool Graphics::IsVisible(const RectangleF& rect) const {
+    Region r(rect);
+    r.Transform(DeviceMatrix());
+    r.Intersect(clip_);
+    r.Intersect(DeviceLimit());
+    if (hasNativeClip_) r.Intersect(RectangleF(nativeClip_));
+    return !r.IsEmpty();
+}
+
+// ---------------------------------------------------------------- state
+
+Drawing2D::GraphicsState Graphics::Save() {
+    std::uint64_t id = nextStateId_++;
+    saved_.push_back({id, Transform_, clip_, SmoothingMode_, PixelOffsetMode_, CompositingQuality_, CompositingMode_,
+                      InterpolationMode_, TextRenderingHint_, TextContrast_, PageUnit_, PageScale_, RenderingOrigin_});
+    return Drawing2D::GraphicsState(id);
+}
+
+void Graphics::Restore(const Drawing2D::GraphicsState& state) {
+    auto it = std::find_if(saved_.begin(), saved_.end(), [&](const SavedState& s) { return s.id == state.Id(); });
+    if (it == saved_.end()) return;
+    Transform_ = it->transform;
+    clip_ = it->clip;
+    SmoothingMode_ = it->smoothing;
+    PixelOffsetMode_ = it->pixelOffset;
+    CompositingQuality_ = it->compositingQuality;
+    CompositingMode_ = it->compositingMode;
+    InterpolationMode_ = it->interpolation;
+    TextRenderingHint_ = it->textHint;
+    TextContrast_ = it->textContrast;
+    PageUnit_ = it->pageUnit;
+    PageScale_ = it->pageScale;
+    RenderingOrigin_ = it->renderingOrigin;
+    saved_.erase(it, saved_.end());
+    ApplyAntialias();
+    cairo_set_operator(cr_, CompositingMode_ == CompositingMode::SourceCopy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+    ApplyClip();
+}
+
+// ---------------------------------------------------------------- fills
+
+void Graphics::SetNativeSource(const Brush& brush) {
+    if (auto* solid = dynamic_cast<const SolidBrush*>(&brush)) {
+        Color c = solid->GetColor();
+        cairo_set_source_rgba(cr_, c.GetR() / 255.0, c.GetG() / 255.0, c.GetB() / 255.0, c.GetA() / 255.0);
+        return;
+    }
+    BrushFillInfo info{};
+    cairo_get_matrix(cr_, &info.userToDevice);
+    info.pixelOffset = HasHalfPixelOffset(PixelOffsetMode_) ? 0.5 : 0.0;
+    Detail::PatternPtr pattern(brush.CreateFillPattern(info));
+    if (pattern)
+        cairo_set_source(cr_, pattern.get());
+    else
+        cairo_set_source_rgba(cr_, 0, 0, 0, 0);
+}
+
+void Graphics::FillCurrentPath(const Brush& brush) {
+    if (auto* gradient = dynamic_cast<const LinearGradientBrush*>(&brush)) {
+        if (FillFromGradientCache(*gradient)) return;
+    }
+    SetNativeSource(brush);
+    cairo_fill(cr_);
+}
+
+bool Graphics::FillFromGradientCache(const LinearGradientBrush& brush) {
+    GradientCache& cache = GradientCache::Instance();
+    // A raster holds coverage in its alpha, which only blends the same way under SourceOver.
+    if (!cache.IsEnabled() || CompositingMode_ != CompositingMode::SourceOver) return false;
+    // The raster covers the path's device extents cut to the clip.
+    double x1, y1, x2, y2, cx1, cy1, cx2, cy2;
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cr_, &userToDevice);
+    cairo_identity_matrix(cr_);
+    cairo_path_extents(cr_, &x1, &y1, &x2, &y2);
+    cairo_clip_extents(cr_, &cx1, &cy1, &cx2, &cy2);
+    x1 = std::max(std::floor(x1), std::floor(cx1));
+    y1 = std::max(std::floor(y1), std::floor(cy1));
+    x2 = std::min(std::ceil(x2), std::ceil(cx2));
+    y2 = std::min(std::ceil(y2), std::ceil(cy2));
+    std::int64_t pixels = x2 > x1 && y2 > y1 ? std::int64_t(x2 - x1) * std::int64_t(y2 - y1) : 0;
+    if (pixels < GradientCache::MinPixels || pixels > GradientCache::MaxPixels) {
+        cairo_set_matrix(cr_, &userToDevice);
+        return false;
+    }
+    GradientCache::Key key;
+    key.rect = {int(x1), int(y1), int(x2 - x1), int(y2 - y1)};
+    // The device-space path exactly as Cairo holds it.
+    Detail::PathPtr path(cairo_copy_path(cr_));
+    cairo_set_matrix(cr_, &userToDevice);
+    if (path->status != CAIRO_STATUS_SUCCESS) return false;
+    auto& d = key.data;
+    d.reserve(16 + std::size_t(path->num_data) * 2 + 32);
+    d.insert(d.end(), {userToDevice.xx, userToDevice.yx, userToDevice.xy, userToDevice.yy, userToDevice.x0,
+                       userToDevice.y0, double(cairo_get_fill_rule(cr_)), double(cairo_get_antialias(cr_)),
+                       double(cairo_get_tolerance(cr_))});
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* e = &path->data[i];
+        d.push_back(double(e->header.type) - 100.0);
+        for (int k = 1; k < e->header.length; ++k) {
+            d.push_back(e[k].point.x);
+            d.push_back(e[k].point.y);
+        }
+    }
+    brush.AppendCacheKey(d);
+
+    cairo_fill_rule_t rule = cairo_get_fill_rule(cr_);
+    cairo_antialias_t aa = cairo_get_antialias(cr_);
+    double tolerance = cairo_get_tolerance(cr_);
+    Detail::SurfaceRef raster(cache.Get(key, [&](cairo_t* c) {
+        // Same device path, transform and rasterisation settings as a direct fill.
+        cairo_append_path(c, path.get());
+        cairo_set_matrix(c, &userToDevice);
+        cairo_set_fill_rule(c, rule);
+        cairo_set_antialias(c, aa);
+        cairo_set_tolerance(c, tolerance);
+        Detail::PatternPtr pattern(brush.CreateNativePattern());
+        if (pattern) cairo_set_source(c, pattern.get());
+        else cairo_set_source_rgba(c, 0, 0, 0, 0);
+        cairo_fill(c);
+    }));
+    cairo_new_path(cr_);
+    Detail::CairoSaveGuard guard(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, raster.get(), key.rect.x, key.rect.y);
+    cairo_rectangle(cr_, key.rect.x, key.rect.y, key.rect.width, key.rect.height);
+    cairo_fill(cr_);
+    return true;
+}
+
+void Graphics::Clear(Color color) {
+    Detail::CairoSaveGuard guard(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr_, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0, color.GetA() / 255.0);
+    cairo_paint(cr_);
+}
+
+void Graphics::FillRectangle(const Brush& brush, const RectangleF& rect) {
+    if (!(rect.Width > 0) || !(rect.Height > 0)) return;
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, rect.X, rect.Y, rect.Width, rect.Height);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    FillCurrentPath(brush);
+}
+
+void Graphics::FillRectangle(const Brush& brush, const Rectangle& rect) { FillRectangle(brush, RectangleF(rect)); }
+void Graphics::FillRectangle(const Brush& brush, int x, int y, int width, int height) {
+    FillRectangle(brush, RectangleF(float(x), float(y), float(width), float(height)));
+}
+void Graphics::FillRectangle(const Brush& brush, float x, float y, float width, float height) {
+    FillRectangle(brush, RectangleF(x, y, width, height));
+}
+
+void Graphics::FillRectangles(const Brush& brush, const std::vector<RectangleF>& rects) {
+    cairo_new_path(cr_);
+    bool any = false;
+    for (auto& r : rects) {
+        if (!(r.Width > 0) || !(r.Height > 0)) continue;
+        cairo_rectangle(cr_, r.X, r.Y, r.Width, r.Height);
+        any = true;
+    }
+    if (!any) return;
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    FillCurrentPath(brush);
+}
+
+void Graphics::FillRectangles(const Brush& brush, const std::vector<Rectangle>& rects) {
+    std::vector<RectangleF> f(rects.begin(), rects.end());
+    FillRectangles(brush, f);
+}
+
+void Graphics::FillPath(const Brush& brush, const GraphicsPath& path) {
+    if (path.IsEmpty()) return;
+    cairo_new_path(cr_);
+    path.AppendTo(cr_);
+    cairo_set_fill_rule(cr_, path.GetFillMode() == FillMode::Winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    FillCurrentPath(brush);
+}
+
+void Graphics::FillEllipse(const Brush& brush, const RectangleF& rect) {
+    GraphicsPath p;
+    p.AddEllipse(rect);
+    FillPath(brush, p);
+}
+void Graphics::FillEllipse(const Brush& brush, const Rectangle& rect) { FillEllipse(brush, RectangleF(rect)); }
+void Graphics::FillEllipse(const Brush& brush, int x, int y, int width, int height) {
+    FillEllipse(brush, RectangleF(float(x), float(y), float(width), float(height)));
+}
+void Graphics::FillEllipse(const Brush& brush, float x, float y, float width, float height) {
+    FillEllipse(brush, RectangleF(x, y, width, height));
+}
+
+void Graphics::FillPie(const Brush& brush, const RectangleF& rect, float startAngle, float sweepAngle) {
+    GraphicsPath p;
+    p.AddPie(rect, startAngle, sweepAngle);
+    FillPath(brush, p);
+}
+void Graphics::FillPie(const Brush& brush, const Rectangle& rect, float startAngle, float sweepAngle) {
+    FillPie(brush, RectangleF(rect), startAngle, sweepAngle);
+}
+void Graphics::FillPie(const Brush& brush, int x, int y, int width, int height, int startAngle, int sweepAngle) {
+    FillPie(brush, RectangleF(float(x), float(y), float(width), float(height)), float(startAngle), float(sweepAngle));
+}
+void Graphics::FillPie(const Brush& brush, float x, float y, float width, float height, float startAngle,
+                       float sweepAngle) {
+    FillPie(brush, RectangleF(x, y, width, height), startAngle, sweepAngle);
+}
+
+void Graphics::FillPolygon(const Brush& brush, const std::vector<PointF>& points, FillMode mode) {
+    if (points.size() < 3) return;  // no area
+    GraphicsPath p(mode);
+    p.AddPolygon(points);
+    FillPath(brush, p);
+}
+void Graphics::FillPolygon(const Brush& brush, const std::vector<PointF>& points) {
+    FillPolygon(brush, points, FillMode::Alternate);
+}
+void Graphics::FillPolygon(const Brush& brush, const std::vector<Point>& points) {
+    FillPolygon(brush, ToF(points), FillMode::Alternate);
+}
+void Graphics::FillPolygon(const Brush& brush, const std::vector<Point>& points, FillMode mode) {
+    FillPolygon(brush, ToF(points), mode);
+}
+
+void Graphics::FillRegion(const Brush& brush, const Region& region) {
+    // Clip to the region (in world space) and fill its bounds.
+    Detail::CairoSaveGuard guard(cr_);
+    RectangleF limit = GetVisibleClipBounds();
+    region.ApplyClip(cr_, limit);
+    RectangleF b = region.GetBounds();
+    if (region.IsInfinite()) b = limit;
+    b = RectangleF::Intersect(b, limit);
+    if (!(b.Width > 0) || !(b.Height > 0)) return;
+    // Grow by a pixel so the clip, not the rectangle, decides every edge pixel.
+    b.Inflate(1, 1);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, b.X, b.Y, b.Width, b.Height);
+    FillCurrentPath(brush);
+}
+
+// ---------------------------------------------------------------- strokes
+
+void Graphics::StrokePath(const Pen& pen, const GraphicsPath& path) {
+    if (path.IsEmpty()) return;
+    cairo_t* cr = cr_;
+    Detail::CairoSaveGuard guard(cr);
+    cairo_new_path(cr);
+    path.AppendTo(cr);
+    SetNativeSource(pen.GetBrush());
+
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    double scale = std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
+    double width = pen.GetWidth();
+    bool aa = SmoothingMode_ == SmoothingMode::AntiAlias || SmoothingMode_ == SmoothingMode::HighQuality;
+    // Width 0, and any pen thinner than a device pixel without antialiasing, is a one-pixel hairline.
+    bool hairline = width == 0.0 || (!aa && std::fabs(width) * scale < 1.0);
+
+    switch (pen.GetLineJoin()) {
+        case LineJoin::Bevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
+        case LineJoin::Round: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
+        default: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
+    }
+    cairo_set_miter_limit(cr, pen.GetMiterLimit());
+
+    double dashes[16];
+    double unit = hairline ? 1.0 : std::fabs(width);
+    int dashCount = pen.GetScaledDashes(unit, dashes, 16);
+    LineCap startCap = pen.GetStartCap(), endCap = pen.GetEndCap();
+    bool plainCaps = startCap == endCap && IsPlainCap(startCap);
+    if (dashCount > 0) {
+        cairo_set_dash(cr, dashes, dashCount, pen.GetDashOffset() * unit);
+        cairo_set_line_cap(cr, pen.GetDashCap() == DashCap::Round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    } else {
+        cairo_set_line_cap(cr, plainCaps ? CairoCap(startCap) : CAIRO_LINE_CAP_BUTT);
+    }
+
+    if (hairline) {
+        cairo_identity_matrix(cr);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+        return;
+    }
+
+    if (!pen.GetTransform().IsIdentity()) {
+        cairo_matrix_t pm = ToCairo(pen.GetTransform());
+        cairo_transform(cr, &pm);
+    }
+
+    bool allClosed = true;
+    const auto& types = path.GetPathTypes();
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        bool lastOfFigure = i + 1 == types.size() || (types[i + 1] & 7) == 0;
+        if (lastOfFigure && !(types[i] & 0x80)) allClosed = false;
+    }
+
+    if (pen.GetAlignment() == PenAlignment::Inset && allClosed) {
+        // The inner half of a stroke twice as wide.
+        cairo_set_fill_rule(cr, path.GetFillMode() == FillMode::Winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip_preserve(cr);
+        cairo_set_line_width(cr, 2.0 * width);
+        cairo_stroke(cr);
+        return;
+    }
+
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+
+    if (plainCaps || allClosed) return;
+    // Caps Cairo cannot draw: one shape per open figure end, filled with the pen's brush.
+    cairo_set_dash(cr, nullptr, 0, 0);
+    const auto& pts = path.GetPathPoints();
+    auto drawCap = [&](LineCap cap, PointF at, PointF from) {
+        double dx = at.X - from.X, dy = at.Y - from.Y;
+        double len = std::hypot(dx, dy);
+        if (len == 0) return;
+        dx /= len;
+        dy /= len;
+        double nx = -dy, ny = dx, h = width / 2.0;
+        double a = std::max(width, 2.0);  // anchor half-size
+        cairo_new_path(cr);
+        switch (cap) {
+            case LineCap::Square:
+                cairo_move_to(cr, at.X + nx * h, at.Y + ny * h);
+                cairo_line_to(cr, at.X + nx * h + dx * h, at.Y + ny * h + dy * h);
+                cairo_line_to(cr, at.X - nx * h + dx * h, at.Y - ny * h + dy * h);
+                cairo_line_to(cr, at.X - nx * h, at.Y - ny * h);
+                break;
+            case LineCap::Round:
+                cairo_arc(cr, at.X, at.Y, h, 0, 2 * 3.14159265358979);
+                break;
+            case LineCap::Triangle:
+                cairo_move_to(cr, at.X + nx * h, at.Y + ny * h);
+                cairo_line_to(cr, at.X + dx * h, at.Y + dy * h);
+                cairo_line_to(cr, at.X - nx * h, at.Y - ny * h);
+                break;
+            case LineCap::SquareAnchor:
+                cairo_move_to(cr, at.X + (nx + dx) * a, at.Y + (ny + dy) * a);
+                cairo_line_to(cr, at.X + (-nx + dx) * a, at.Y + (-ny + dy) * a);
+                cairo_line_to(cr, at.X + (-nx - dx) * a, at.Y + (-ny - dy) * a);
+                cairo_line_to(cr, at.X + (nx - dx) * a, at.Y + (ny - dy) * a);
+                break;
+            case LineCap::RoundAnchor:
+                cairo_arc(cr, at.X, at.Y, a, 0, 2 * 3.14159265358979);
+                break;
+            case LineCap::DiamondAnchor:
+                cairo_move_to(cr, at.X + dx * a, at.Y + dy * a);
+                cairo_line_to(cr, at.X + nx * a, at.Y + ny * a);
+                cairo_line_to(cr, at.X - dx * a, at.Y - dy * a);
+                cairo_line_to(cr, at.X - nx * a, at.Y - ny * a);
+                break;
+            case LineCap::ArrowAnchor:
+                // Tip on the end point, base two half-sizes back along the line.
+                cairo_move_to(cr, at.X, at.Y);
+                cairo_line_to(cr, at.X - dx * 2 * a + nx * a, at.Y - dy * 2 * a + ny * a);
+                cairo_line_to(cr, at.X - dx * 2 * a - nx * a, at.Y - dy * 2 * a - ny * a);
+                break;
+            default:
+                return;
+        }
+        cairo_close_path(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr);
+    };
+    std::size_t s = 0;
+    while (s < pts.size()) {
+        std::size_t e = s + 1;
+        while (e < pts.size() && (types[e] & 7) != 0) ++e;
+        bool closed = (types[e - 1] & 0x80) != 0;
+        if (!closed && e - s >= 2) {
+            std::size_t n = s + 1;
+            while (n < e && pts[n] == pts[s]) ++n;
+            if (n < e) drawCap(startCap, pts[s], pts[n]);
+            std::size_t p = e - 2;
+            while (p > s && pts[p] == pts[e - 1]) --p;
+            if (pts[p] != pts[e - 1]) drawCap(endCap, pts[e - 1], pts[p]);
+        }
+        s = e;
+    }
+}
+
+void Graphics::DrawPath(const Pen& pen, const GraphicsPath& path) { StrokePath(pen, path); }
+
+void Graphics::DrawLine(const Pen& pen, float x1, float y1, float x2, float y2) {
+    GraphicsPath p;
+    p.AddLine(x1, y1, x2, y2);
+    StrokePath(pen, p);
+}
+void Graphics::DrawLine(const Pen& pen, int x1, int y1, int x2, int y2) {
+    DrawLine(pen, float(x1), float(y1), float(x2), float(y2));
+}
+void Graphics::DrawLine(const Pen& pen, Point p1, Point p2) { DrawLine(pen, float(p1.X), float(p1.Y), float(p2.X), float(p2.Y)); }
+void Graphics::DrawLine(const Pen& pen, PointF p1, PointF p2) { DrawLine(pen, p1.X, p1.Y, p2.X, p2.Y); }
+
+void Graphics::DrawLines(const Pen& pen, const std::vector<PointF>& points) {
+    if (points.size() < 2) throw ArgumentException("Parameter is not valid.");
+    GraphicsPath p;
+    p.AddLines(points);
+    StrokePath(pen, p);
+}
+void Graphics::DrawLines(const Pen& pen, const std::vector<Point>& points) { DrawLines(pen, ToF(points)); }
+
+void Graphics::DrawRectangle(const Pen& pen, const RectangleF& rect) {
+    if (rect.Width < 0 || rect.Height < 0) return;
+    GraphicsPath p;
+    p.StartFigure();
+    p.AddLines(std::vector<PointF>{{rect.X, rect.Y},
+                {rect.X + rect.Width, rect.Y},
+                {rect.X + rect.Width, rect.Y + rect.Height},
+                {rect.X, rect.Y + rect.Height}});
+    p.CloseFigure();
+    StrokePath(pen, p);
+}
+void Graphics::DrawRectangle(const Pen& pen, const Rectangle& rect) { DrawRectangle(pen, RectangleF(rect)); }
+void Graphics::DrawRectangle(const Pen& pen, int x, int y, int width, int height) {
+    DrawRectangle(pen, RectangleF(float(x), float(y), float(width), float(height)));
+}
+void Graphics::DrawRectangle(const Pen& pen, float x, float y, float width, float height) {
+    DrawRectangle(pen, RectangleF(x, y, width, height));
+}
+void Graphics::DrawRectangles(const Pen& pen, const std::vector<RectangleF>& rects) {
+    for (auto& r : rects) DrawRectangle(pen, r);
+}
+void Graphics::DrawRectangles(const Pen& pen, const std::vector<Rectangle>& rects) {
+    for (auto& r : rects) DrawRectangle(pen, RectangleF(r));
+}
+
+void Graphics::DrawEllipse(const Pen& pen, const RectangleF& rect) {
+    GraphicsPath p;
+    p.AddEllipse(rect);
+    StrokePath(pen, p);
+}
+void Graphics::DrawEllipse(const Pen& pen, const Rectangle& rect) { DrawEllipse(pen, RectangleF(rect)); }
+void Graphics::DrawEllipse(const Pen& pen, int x, int y, int width, int height) {
+    DrawEllipse(pen, RectangleF(float(x), float(y), float(width), float(height)));
+}
+void Graphics::DrawEllipse(const Pen& pen, float x, float y, float width, float height) {
+    DrawEllipse(pen, RectangleF(x, y, width, height));
+}
+
+void Graphics::DrawArc(const Pen& pen, const RectangleF& rect, float startAngle, float sweepAngle) {
+    GraphicsPath p;
+    p.AddArc(rect, startAngle, sweepAngle);
+    StrokePath(pen, p);
+}
+void Graphics::DrawArc(const Pen& pen, const Rectangle& rect, float startAngle, float sweepAngle) {
+    DrawArc(pen, RectangleF(rect), startAngle, sweepAngle);
+}
+void Graphics::DrawArc(const Pen& pen, int x, int y, int width, int height, int startAngle, int sweepAngle) {
+    DrawArc(pen, RectangleF(float(x), float(y), float(width), float(height)), float(startAngle), float(sweepAngle));
+}
+void Graphics::DrawArc(const Pen& pen, float x, float y, float width, float height, float startAngle, float sweepAngle) {
+    DrawArc(pen, RectangleF(x, y, width, height), startAngle, sweepAngle);
+}
+
+void Graphics::DrawPie(const Pen& pen, const RectangleF& rect, float startAngle, float sweepAngle) {
+    GraphicsPath p;
+    p.AddPie(rect, startAngle, sweepAngle);
+    StrokePath(pen, p);
+}
+void Graphics::DrawPie(const Pen& pen, const Rectangle& rect, float startAngle, float sweepAngle) {
+    DrawPie(pen, RectangleF(rect), startAngle, sweepAngle);
+}
+void Graphics::DrawPie(const Pen& pen, int x, int y, int width, int height, int startAngle, int sweepAngle) {
+    DrawPie(pen, RectangleF(float(x), float(y), float(width), float(height)), float(startAngle), float(sweepAngle));
+}
+void Graphics::DrawPie(const Pen& pen, float x, float y, float width, float height, float startAngle, float sweepAngle) {
+    DrawPie(pen, RectangleF(x, y, width, height), startAngle, sweepAngle);
+}
+
+void Graphics::DrawPolygon(const Pen& pen, const std::vector<PointF>& points) {
+    if (points.size() < 2) throw ArgumentException("Parameter is not valid.");
+    GraphicsPath p;
+    p.AddLines(points);
+    p.CloseFigure();
+    StrokePath(pen, p);
+}
+void Graphics::DrawPolygon(const Pen& pen, const std::vector<Point>& points) { DrawPolygon(pen, ToF(points)); }
+
+void Graphics::DrawBezier(const Pen& pen, PointF p1, PointF p2, PointF p3, PointF p4) {
+    GraphicsPath p;
+    p.AddBezier(p1, p2, p3, p4);
+    StrokePath(pen, p);
+}
+void Graphics::DrawBezier(const Pen& pen, Point p1, Point p2, Point p3, Point p4) {
+    DrawBezier(pen, PointF(p1), PointF(p2), PointF(p3), PointF(p4));
+}
+void Graphics::DrawBezier(const Pen& pen, float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
+    DrawBezier(pen, PointF(x1, y1), PointF(x2, y2), PointF(x3, y3), PointF(x4, y4));
+}
+void Graphics::DrawBeziers(const Pen& pen, const std::vector<PointF>& points) {
+    GraphicsPath p;
+    p.AddBeziers(points);
+    StrokePath(pen, p);
+}
+void Graphics::DrawBeziers(const Pen& pen, const std::vector<Point>& points) { DrawBeziers(pen, ToF(points)); }
+
+// ---------------------------------------------------------------- images
+
+void Graphics::DrawImageImpl(const Image& image, const RectangleF& srcRect, const Matrix& srcToWorld,
+                             const Imaging::ImageAttributes* attributes, bool clipToDest) {
+    (void)clipToDest;
+    if (!(srcRect.Width > 0) || !(srcRect.Height > 0)) return;
+    cairo_surface_t* src = image.GetNativeSurface();
+    if (!src) return;
+    Detail::SurfaceRef adjusted;
+    if (attributes) adjusted.reset(attributes->CreateAdjustedSurface(src));
+    if (adjusted) src = adjusted.get();
+
+    Detail::CairoSaveGuard guard(cr_);
+    // Images sit on pixel edges: the device matrix without the half-pixel offset.
+    cairo_matrix_t m = ToCairo(DeviceMatrix());
+    m.x0 += origin_.X;
+    m.y0 += origin_.Y;
+    cairo_matrix_t s2w = ToCairo(srcToWorld);
+    cairo_matrix_t full;
+    cairo_matrix_multiply(&full, &s2w, &m);
+    if (cairo_matrix_invert(&full) != CAIRO_STATUS_SUCCESS) return;
+    cairo_matrix_invert(&full);
+    cairo_set_matrix(cr_, &full);
+
+    Detail::PatternPtr pattern(cairo_pattern_create_for_surface(src));
+    cairo_filter_t filter = CAIRO_FILTER_BILINEAR;
+    switch (InterpolationMode_) {
+        case InterpolationMode::NearestNeighbor: filter = CAIRO_FILTER_NEAREST; break;
+        case InterpolationMode::HighQualityBilinear: filter = CAIRO_FILTER_GOOD; break;
+        case InterpolationMode::High:
+        case InterpolationMode::Bicubic:
+        case InterpolationMode::HighQualityBicubic: filter = CAIRO_FILTER_BEST; break;
+        default: filter = CAIRO_FILTER_BILINEAR; break;
+    }
+    // Axis-aligned unscaled draws at whole pixels copy pixels exactly.
+    if (full.xx == 1 && full.yy == 1 && full.xy == 0 && full.yx == 0 && full.x0 == std::floor(full.x0) &&
+        full.y0 == std::floor(full.y0))
+        filter = CAIRO_FILTER_NEAREST;
+    cairo_pattern_set_filter(pattern.get(), filter);
+    cairo_extend_t extend = CAIRO_EXTEND_PAD;
+    if (attributes) {
+        switch (attributes->GetWrapMode()) {
+            case WrapMode::Tile: extend = CAIRO_EXTEND_REPEAT; break;
+            case WrapMode::TileFlipX:
+            case WrapMode::TileFlipY:
+            case WrapMode::TileFlipXY: extend = CAIRO_EXTEND_REFLECT; break;
+            case WrapMode::Clamp: extend = CAIRO_EXTEND_PAD; break;
+        }
+    }
+    cairo_pattern_set_extend(pattern.get(), extend);
+    cairo_set_source(cr_, pattern.get());
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, srcRect.X, srcRect.Y, srcRect.Width, srcRect.Height);
+    cairo_fill(cr_);
+}
+
+namespace {
+Matrix RectToRect(const RectangleF& src, const RectangleF& dst) {
+    double sx = dst.Width / double(src.Width), sy = dst.Height / double(src.Height);
+    return Matrix(float(sx), 0, 0, float(sy), float(dst.X - src.X * sx), float(dst.Y - src.Y * sy));
+}
+RectangleF SrcInPixels(const RectangleF& r, GraphicsUnit unit) {
+    double f = UnitToPixels(unit);
+    return RectangleF(float(r.X * f), float(r.Y * f), float(r.Width * f), float(r.Height * f));
+}
+}  // namespace
+
+void Graphics::DrawImage(const Image& image, float x, float y) {
+    DrawImage(image, RectangleF(x, y, float(image.GetWidth()), float(image.GetHeight())));
+}
+void Graphics::DrawImage(const Image& image, int x, int y) { DrawImage(image, float(x), float(y)); }
+void Graphics::DrawImage(const Image& image, Point point) { DrawImage(image, float(point.X), float(point.Y)); }
+void Graphics::DrawImage(const Image& image, PointF point) { DrawImage(image, point.X, point.Y); }
+
+void Graphics::DrawImage(const Image& image, const RectangleF& destRect) {
+    RectangleF src(0, 0, float(image.GetWidth()), float(image.GetHeight()));
+    DrawImage(image, destRect, src, GraphicsUnit::Pixel);
+}
+void Graphics::DrawImage(const Image& image, const Rectangle& destRect) { DrawImage(image, RectangleF(destRect)); }
+void Graphics::DrawImage(const Image& image, int x, int y, int width, int height) {
+    DrawImage(image, RectangleF(float(x), float(y), float(width), float(height)));
+}
+void Graphics::DrawImage(const Image& image, float x, float y, float width, float height) {
+    DrawImage(image, RectangleF(x, y, width, height));
+}
+
+void Graphics::DrawImage(const Image& image, const RectangleF& destRect, const RectangleF& srcRect, GraphicsUnit srcUnit) {
+    RectangleF src = SrcInPixels(srcRect, srcUnit);
+    if (src.Width == 0 || src.Height == 0 || destRect.Width == 0 || destRect.Height == 0) return;
+    DrawImageImpl(image, src, RectToRect(src, destRect), nullptr, true);
+}
+void Graphics::DrawImage(const Image& image, const Rectangle& destRect, const Rectangle& srcRect, GraphicsUnit srcUnit) {
+    DrawImage(image, RectangleF(destRect), RectangleF(srcRect), srcUnit);
+}
+
+void Graphics::DrawImage(const Image& image, const Rectangle& destRect, float srcX, float srcY, float srcWidth,
+                         float srcHeight, GraphicsUnit srcUnit, const Imaging::ImageAttributes* imageAttributes) {
+    RectangleF src = SrcInPixels(RectangleF(srcX, srcY, srcWidth, srcHeight), srcUnit);
+    RectangleF dst(destRect);
+    if (src.Width == 0 || src.Height == 0 || dst.Width == 0 || dst.Height == 0) return;
+    DrawImageImpl(image, src, RectToRect(src, dst), imageAttributes, true);
+}
+void Graphics::DrawImage(const Image& image, const Rectangle& destRect, int srcX, int srcY, int srcWidth, int srcHeight,
+                         GraphicsUnit srcUnit, const Imaging::ImageAttributes* imageAttributes) {
+    DrawImage(image, destRect, float(srcX), float(srcY), float(srcWidth), float(srcHeight), srcUnit, imageAttributes);
+}
+
+void Graphics::DrawImage(const Image& image, float x, float y, const RectangleF& srcRect, GraphicsUnit srcUnit) {
+    RectangleF src = SrcInPixels(srcRect, srcUnit);
+    DrawImage(image, RectangleF(x, y, src.Width, src.Height), src, GraphicsUnit::Pixel);
+}
+void Graphics::DrawImage(const Image& image, int x, int y, const Rectangle& srcRect, GraphicsUnit srcUnit) {
+    DrawImage(image, float(x), float(y), RectangleF(srcRect), srcUnit);
+}
+
+void Graphics::DrawImage(const Image& image, const std::vector<PointF>& destPoints, const RectangleF& srcRect,
+                         GraphicsUnit srcUnit, const Imaging::ImageAttributes* imageAttributes) {
+    if (destPoints.size() != 3) throw ArgumentException("Destination points must be an array with a length of 3 or 4. A length of 3 defines a parallelogram with the upper-left, upper-right, and lower-left corners. A length of 4 defines a parallelogram with the fourth element (lower-right corner) ignored.");
+    RectangleF src = SrcInPixels(srcRect, srcUnit);
+    if (src.Width == 0 || src.Height == 0) return;
+    DrawImageImpl(image, src, Matrix(src, destPoints), imageAttributes, true);
+}
+void Graphics::DrawImage(const Image& image, const std::vector<PointF>& destPoints) {
+    DrawImage(image, destPoints, RectangleF(0, 0, float(image.GetWidth()), float(image.GetHeight())), GraphicsUnit::Pixel);
+}
+void Graphics::DrawImage(const Image& image, const std::vector<Point>& destPoints) { DrawImage(image, ToF(destPoints)); }
+
+void Graphics::DrawImageUnscaled(const Image& image, int x, int y) { DrawImage(image, x, y); }
+void Graphics::DrawImageUnscaled(const Image& image, Point point) { DrawImage(image, point.X, point.Y); }
+void Graphics::DrawImageUnscaled(const Image& image, const Rectangle& rect) { DrawImage(image, rect.X, rect.Y); }
+
+void Graphics::DrawImageUnscaledAndClipped(const Image& image, const Rectangle& rect) {
+    int w = std::min(rect.Width, image.GetWidth()), h = std::min(rect.Height, image.GetHeight());
+    if (w <= 0 || h <= 0) return;
+    DrawImage(image, Rectangle(rect.X, rect.Y, w, h), Rectangle(0, 0, w, h), GraphicsUnit::Pixel);
+}
+
+}  // namespace System::Drawing

@@ -1,0 +1,56 @@
+#pragma once
+// Pixel probes for painted output: compare a bitmap pixel (or any colour)
+// with an expected colour, channel by channel within a tolerance. Failures
+// are reported at the caller's line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <source_location>
+#include <string>
+
+#include "platform/drawing/Bitmap.h"
+#include "platform/drawing/Color.h"
+
+namespace Orva::Test {
+
+inline std::string Argb(System::Drawing::Color c) {
+    return "ARGB(" + std::to_string(c.GetA()) + ", " + std::to_string(c.GetR()) + ", " + std::to_string(c.GetG()) +
+           ", " + std::to_string(c.GetB()) + ")";
+}
+
+// Largest channel difference between two colours (alpha included).
+inline int ChannelDistance(System::Drawing::Color a, System::Drawing::Color b) {
+    int d = std::abs(a.GetA() - b.GetA());
+    d = std::max(d, std::abs(a.GetR() - b.GetR()));
+    d = std::max(d, std::abs(a.GetG() - b.GetG()));
+    return std::max(d, std::abs(a.GetB() - b.GetB()));
+}
+
+inline ::testing::AssertionResult ColorNear(System::Drawing::Color actual, System::Drawing::Color expected,
+                                            int tolerance) {
+    if (ChannelDistance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << Argb(actual) << ", expected " << Argb(expected)
+                                         << " within " << tolerance;
+}
+
+inline void ExpectNear(System::Drawing::Color actual, System::Drawing::Color expected, int tolerance = 0,
+                       std::source_location where = std::source_location::current()) {
+    auto r = ColorNear(actual, expected, tolerance);
+    if (!r) ADD_FAILURE_AT(where.file_name(), int(where.line())) << r.message();
+}
+
+inline void ExpectNear(double actual, double expected, double tolerance,
+                       std::source_location where = std::source_location::current()) {
+    if (std::abs(actual - expected) > tolerance)
+        ADD_FAILURE_AT(where.file_name(), int(where.line()))
+            << "got " << actual << ", expected " << expected << " within " << tolerance;
+}
+
+inline void ExpectPixel(const System::Drawing::Bitmap& bitmap, int x, int y, System::Drawing::Color expected,
+                        int tolerance = 0, std::source_location where = std::source_location::current()) {
+    auto r = ColorNear(bitmap.GetPixel(x, y), expected, tolerance);
+    if (!r) ADD_FAILURE_AT(where.file_name(), int(where.line())) << "pixel (" << x << ", " << y << "): " << r.message();
+}
+
+}  // namespace Orva::Test
