@@ -58,4 +58,3 @@ BENCHMARK_CAPTURE(GradientFill, horizontal_cached, 0.0f, true);
 BENCHMARK_CAPTURE(Stroke, solid, DashStyle::Solid);
 BENCHMARK_CAPTURE(Stroke, dashed, DashStyle::Dash);
 
-BENCHMARK_MAIN();
