@@ -44,16 +44,24 @@ struct DesignerReference {
     std::function<std::unique_ptr<System::Object>()> factory;
 };
 
-// An editor a property names, with the editor base type name ("" when none).
+// An editor a property or class names, with the editor base type name ("" when none).
 struct EditorReference {
     std::string typeName;
     std::string baseTypeName;
+};
+
+// The converter a class names for its values: a type name to create, and
+// optionally a factory that makes it directly.
+struct ConverterReference {
+    std::string typeName;
+    std::function<std::shared_ptr<TypeConverter>()> factory;
 };
 
 // One attribute: a name and a value. The well-known attributes hold:
 // Description, Category, DisplayName, ToolboxBitmap, DefaultEvent,
 // DefaultProperty: std::string; ToolboxItem, Browsable, Localizable,
 // ReadOnly: bool; Designer: DesignerReference; Editor: EditorReference;
+// TypeConverter: ConverterReference on a class, std::string on a property;
 // DesignerSerializationVisibility, EditorBrowsable, RefreshProperties: the enum.
 class Attribute {
 public:

@@ -3,7 +3,11 @@
 #include <map>
 #include <mutex>
 
+#include "platform/componentmodel/IComponent.h"
+#include "platform/componentmodel/IComponentChangeService.h"
 #include "platform/componentmodel/TypeConverter.h"
+#include "platform/componentmodel/TypeDescriptor.h"
+#include "platform/componentmodel/UITypeEditor.h"
 #include "platform/system/Exception.h"
 
 namespace System::ComponentModel {
@@ -19,6 +23,13 @@ struct TextDefaults {
 TextDefaults& TheTextDefaults() {
     static TextDefaults& t = *new TextDefaults();
     return t;
+}
+
+// The change service of a sited component's design surface, or null.
+Design::IComponentChangeService* ChangeServiceOf(const System::Object& component) {
+    auto* c = dynamic_cast<const IComponent*>(&component);
+    ISite* site = c ? c->GetSite() : nullptr;
+    return site ? site->GetService<Design::IComponentChangeService>() : nullptr;
 }
 
 }  // namespace
@@ -43,17 +54,25 @@ AttributeCollection PropertyDescriptor::GetAttributes() const {
 }
 
 std::shared_ptr<TypeConverter> PropertyDescriptor::GetConverter() const {
-    if (info_->converterFactory)
-        if (auto c = info_->converterFactory()) return c;
-    if (!info_->converterTypeName.empty())
-        if (const System::Type* t = System::Type::GetType(info_->converterTypeName)) {
-            std::unique_ptr<System::Object> o = t->CreateInstance();
-            if (auto* c = dynamic_cast<TypeConverter*>(o.get())) {
-                o.release();
-                return std::shared_ptr<TypeConverter>(c);
+    if (!converterResolved_) {
+        converterResolved_ = true;
+        if (info_->converterFactory) converter_ = info_->converterFactory();
+        if (!converter_ && !info_->converterTypeName.empty())
+            if (const System::Type* t = System::Type::GetType(info_->converterTypeName)) {
+                std::unique_ptr<System::Object> o = t->CreateInstance();
+                if (auto* c = dynamic_cast<TypeConverter*>(o.get())) {
+                    o.release();
+                    converter_ = std::shared_ptr<TypeConverter>(c);
+                }
             }
-        }
-    return TypeConverterRegistry::Get(GetPropertyType());
+    }
+    return converter_ ? converter_ : TypeConverterRegistry::Get(GetPropertyType());
+}
+
+std::shared_ptr<System::Drawing::Design::UITypeEditor> PropertyDescriptor::GetEditor() const {
+    if (!info_->editor.typeName.empty())
+        if (auto e = System::Drawing::Design::EditorRegistry::Resolve(info_->editor.typeName)) return e;
+    return TypeDescriptor::GetEditor(GetPropertyType());
 }
 
 bool PropertyDescriptor::HasDefaultValue() const {
@@ -88,10 +107,50 @@ System::Any PropertyDescriptor::GetDefaultValue() const {
 System::Any PropertyDescriptor::GetValue(const System::Object& component) const { return info_->getter(component); }
 
 void PropertyDescriptor::SetValue(System::Object& component, const System::Any& value) const {
-    if (IsReadOnly())
-        throw System::NotSupportedException("Property '" + info_->name + "' of '" + info_->componentType->GetFullName() +
-                                            "' is read-only.");
+    if (IsReadOnly()) return;
+    if (!info_->componentType->IsInstanceOfType(&component))
+        throw System::ArgumentException("Object does not match target type.", "component");
+    if (info_->checkValue) info_->checkValue(value);
+    System::Any oldValue = GetValue(component);
+    NotifyChanging(component);
     info_->setter(component, value);
+    NotifyChanged(component, oldValue, GetValue(component));
+    OnValueChanged(component, System::EventArgs::Empty);
+}
+
+System::Connection PropertyDescriptor::AddValueChanged(
+    System::Object& component, std::function<void(System::Object*, System::EventArgs&)> handler) const {
+    // Drop the entries of components that are gone.
+    for (auto it = valueChanged_.begin(); it != valueChanged_.end();)
+        it = it->second.lifetime.expired() ? valueChanged_.erase(it) : std::next(it);
+    ValueChangedEntry& entry = valueChanged_[&component];
+    if (!entry.handlers || entry.lifetime.expired()) {
+        entry.lifetime = component.GetLifetimeToken();
+        entry.handlers = std::make_shared<System::EventHandler>();
+    }
+    return entry.handlers->Connect(std::move(handler));
+}
+
+void PropertyDescriptor::RemoveValueChanged(System::Object& component, const System::Connection& connection) const {
+    auto it = valueChanged_.find(&component);
+    if (it == valueChanged_.end() || it->second.lifetime.expired()) return;
+    it->second.handlers->Disconnect(connection);
+}
+
+void PropertyDescriptor::OnValueChanged(System::Object& component, System::EventArgs& e) const {
+    auto it = valueChanged_.find(&component);
+    if (it == valueChanged_.end() || it->second.lifetime.expired()) return;
+    std::shared_ptr<System::EventHandler> handlers = it->second.handlers;  // a handler may remove the entry
+    handlers->Raise(&component, e);
+}
+
+void PropertyDescriptor::NotifyChanging(System::Object& component) const {
+    if (auto* changes = ChangeServiceOf(component)) changes->OnComponentChanging(&component, this);
+}
+
+void PropertyDescriptor::NotifyChanged(System::Object& component, const System::Any& oldValue,
+                                       const System::Any& newValue) const {
+    if (auto* changes = ChangeServiceOf(component)) changes->OnComponentChanged(&component, this, oldValue, newValue);
 }
 
 bool PropertyDescriptor::ShouldSerializeValue(const System::Object& component) const {
@@ -114,7 +173,14 @@ void PropertyDescriptor::ResetValue(System::Object& component) const {
         SetValue(component, GetDefaultValue());
         return;
     }
-    if (info_->reset) info_->reset(component);
+    if (!info_->reset) return;
+    if (!info_->componentType->IsInstanceOfType(&component))
+        throw System::ArgumentException("Object does not match target type.", "component");
+    System::Any oldValue = GetValue(component);
+    NotifyChanging(component);
+    info_->reset(component);
+    NotifyChanged(component, oldValue, GetValue(component));
+    OnValueChanged(component, System::EventArgs::Empty);
 }
 
 }  // namespace System::ComponentModel

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/componentmodel/PointerIterator.h"
+
 namespace System::ComponentModel {
 
 class PropertyDescriptor;
@@ -23,28 +25,8 @@ public:
     PropertyDescriptor* operator[](std::string_view name) const noexcept { return Find(name, false); }
     PropertyDescriptor* Find(std::string_view name, bool ignoreCase) const noexcept;
 
-    class iterator {
-    public:
-        using value_type = PropertyDescriptor;
-        using difference_type = std::ptrdiff_t;
-        iterator() = default;
-        explicit iterator(std::vector<std::shared_ptr<PropertyDescriptor>>::const_iterator it) : it_(it) {}
-        PropertyDescriptor& operator*() const { return **it_; }
-        PropertyDescriptor* operator->() const { return it_->get(); }
-        iterator& operator++() {
-            ++it_;
-            return *this;
-        }
-        iterator operator++(int) {
-            iterator t = *this;
-            ++it_;
-            return t;
-        }
-        bool operator==(const iterator& o) const { return it_ == o.it_; }
-
-    private:
-        std::vector<std::shared_ptr<PropertyDescriptor>>::const_iterator it_;
-    };
+    using iterator =
+        PointerIterator<PropertyDescriptor, std::vector<std::shared_ptr<PropertyDescriptor>>::const_iterator>;
     iterator begin() const noexcept { return iterator(items_.begin()); }
     iterator end() const noexcept { return iterator(items_.end()); }
 

@@ -1,138 +1,147 @@
-// Converters of the built-in value types: text in the invariant culture.
-#include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <limits>
+// The converters and enum names that the component model provides for the
+// built-in types and for the drawing layer's types.
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/componentmodel/ColorConverter.h"
+#include "platform/componentmodel/EnumConverter.h"
+#include "platform/componentmodel/FontConverter.h"
+#include "platform/componentmodel/GeometryConverters.h"
+#include "platform/componentmodel/ImageConverter.h"
+#include "platform/componentmodel/NumberConverters.h"
 #include "platform/componentmodel/TypeConverter.h"
-#include "platform/componentmodel/TypeRegistry.h"
-#include "platform/system/Exception.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Drawing2D/CompositingQuality.h"
+#include "platform/drawing/Drawing2D/DashStyle.h"
+#include "platform/drawing/Drawing2D/InterpolationMode.h"
+#include "platform/drawing/Drawing2D/LinearGradientMode.h"
+#include "platform/drawing/Drawing2D/PixelOffsetMode.h"
+#include "platform/drawing/Drawing2D/SmoothingMode.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/FontStyle.h"
+#include "platform/drawing/GraphicsUnit.h"
+#include "platform/drawing/Image.h"
+#include "platform/drawing/Point.h"
+#include "platform/drawing/PointF.h"
+#include "platform/drawing/Rectangle.h"
+#include "platform/drawing/RotateFlipType.h"
+#include "platform/drawing/Size.h"
+#include "platform/drawing/SizeF.h"
+#include "platform/drawing/StringAlignment.h"
+#include "platform/drawing/StringTrimming.h"
+#include "platform/drawing/Text/TextRenderingHint.h"
+#include "platform/system/Decimal.h"
 
 namespace System::ComponentModel {
 
 namespace {
 
-std::string Trim(const std::string& s) {
-    std::size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    std::size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
-bool IEquals(const std::string& a, const char* b) {
-    std::size_t n = std::char_traits<char>::length(b);
-    if (a.size() != n) return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-[[noreturn]] void InvalidPrimitive(const std::string& text, const System::Type& type) {
-    throw System::FormatException(text + " is not a valid value for " + type.GetName() + ".");
-}
-
-// Text of a floating-point value: the shortest text that reads back the same.
-template <class F>
-std::string FloatText(F v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-template <class T>
-class NumberConverter : public TypeConverter {
-public:
-    bool CanConvertFrom(ITypeDescriptorContext* c, const System::Type& source) const override {
-        return source == System::TypeOf<std::string>() || TypeConverter::CanConvertFrom(c, source);
-    }
-    System::Any ConvertFrom(ITypeDescriptorContext* c, const System::Any& value) const override {
-        const std::string* text = System::AnyCastPtr<std::string>(value);
-        if (!text) return TypeConverter::ConvertFrom(c, value);
-        std::string s = Trim(*text);
-        T result{};
-        if constexpr (std::is_floating_point_v<T>) {
-            if (s == "NaN") return System::Any(std::numeric_limits<T>::quiet_NaN());
-            if (s == "Infinity") return System::Any(std::numeric_limits<T>::infinity());
-            if (s == "-Infinity") return System::Any(-std::numeric_limits<T>::infinity());
-        }
-        const char* first = s.data();
-        if (!s.empty() && s[0] == '+') ++first;
-        auto r = std::from_chars(first, s.data() + s.size(), result);
-        if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) InvalidPrimitive(*text, System::TypeOf<T>());
-        return System::Any(result);
-    }
-    System::Any ConvertTo(ITypeDescriptorContext* c, const System::Any& value,
-                          const System::Type& destination) const override {
-        if (destination == System::TypeOf<std::string>())
-            if (const T* v = System::AnyCastPtr<T>(value)) {
-                if constexpr (std::is_floating_point_v<T>)
-                    return System::Any(FloatText(*v));
-                else
-                    return System::Any(std::to_string(*v));
-            }
-        return TypeConverter::ConvertTo(c, value, destination);
-    }
-};
-
-class BooleanConverter : public TypeConverter {
-public:
-    bool CanConvertFrom(ITypeDescriptorContext* c, const System::Type& source) const override {
-        return source == System::TypeOf<std::string>() || TypeConverter::CanConvertFrom(c, source);
-    }
-    System::Any ConvertFrom(ITypeDescriptorContext* c, const System::Any& value) const override {
-        const std::string* text = System::AnyCastPtr<std::string>(value);
-        if (!text) return TypeConverter::ConvertFrom(c, value);
-        std::string s = Trim(*text);
-        if (IEquals(s, "True")) return System::Any(true);
-        if (IEquals(s, "False")) return System::Any(false);
-        InvalidPrimitive(*text, System::TypeOf<bool>());
-    }
-    StandardValuesCollection GetStandardValues(ITypeDescriptorContext*) const override {
-        return {System::Any(true), System::Any(false)};
-    }
-    bool GetStandardValuesSupported(ITypeDescriptorContext*) const override { return true; }
-    bool GetStandardValuesExclusive(ITypeDescriptorContext*) const override { return true; }
-};
-
-class StringConverter : public TypeConverter {
-public:
-    bool CanConvertFrom(ITypeDescriptorContext* c, const System::Type& source) const override {
-        return source == System::TypeOf<std::string>() || TypeConverter::CanConvertFrom(c, source);
-    }
-    System::Any ConvertFrom(ITypeDescriptorContext* c, const System::Any& value) const override {
-        if (value.IsEmpty()) return System::Any(std::string());
-        if (const std::string* text = System::AnyCastPtr<std::string>(value)) return System::Any(*text);
-        return TypeConverter::ConvertFrom(c, value);
-    }
-};
-
-template <class T>
-void RegisterNumber() {
-    TypeConverterRegistry::Register<T, NumberConverter<T>>();
+void RegisterDrawingEnums() {
+    using namespace System::Drawing;
+    using namespace System::Drawing::Drawing2D;
+    using System::Drawing::Text::TextRenderingHint;
+    RegisterEnum<DashStyle>({{DashStyle::Solid, "Solid"},
+                             {DashStyle::Dash, "Dash"},
+                             {DashStyle::Dot, "Dot"},
+                             {DashStyle::DashDot, "DashDot"},
+                             {DashStyle::DashDotDot, "DashDotDot"},
+                             {DashStyle::Custom, "Custom"}});
+    RegisterEnum<LinearGradientMode>({{LinearGradientMode::Horizontal, "Horizontal"},
+                                      {LinearGradientMode::Vertical, "Vertical"},
+                                      {LinearGradientMode::ForwardDiagonal, "ForwardDiagonal"},
+                                      {LinearGradientMode::BackwardDiagonal, "BackwardDiagonal"}});
+    RegisterFlagsEnum<FontStyle>({{FontStyle::Regular, "Regular"},
+                                  {FontStyle::Bold, "Bold"},
+                                  {FontStyle::Italic, "Italic"},
+                                  {FontStyle::Underline, "Underline"},
+                                  {FontStyle::Strikeout, "Strikeout"}});
+    RegisterEnum<GraphicsUnit>({{GraphicsUnit::World, "World"},
+                                {GraphicsUnit::Display, "Display"},
+                                {GraphicsUnit::Pixel, "Pixel"},
+                                {GraphicsUnit::Point, "Point"},
+                                {GraphicsUnit::Inch, "Inch"},
+                                {GraphicsUnit::Document, "Document"},
+                                {GraphicsUnit::Millimeter, "Millimeter"}});
+    RegisterEnum<SmoothingMode>({{SmoothingMode::Invalid, "Invalid"},
+                                 {SmoothingMode::Default, "Default"},
+                                 {SmoothingMode::HighSpeed, "HighSpeed"},
+                                 {SmoothingMode::HighQuality, "HighQuality"},
+                                 {SmoothingMode::None, "None"},
+                                 {SmoothingMode::AntiAlias, "AntiAlias"}});
+    RegisterEnum<InterpolationMode>({{InterpolationMode::Invalid, "Invalid"},
+                                     {InterpolationMode::Default, "Default"},
+                                     {InterpolationMode::Low, "Low"},
+                                     {InterpolationMode::High, "High"},
+                                     {InterpolationMode::Bilinear, "Bilinear"},
+                                     {InterpolationMode::Bicubic, "Bicubic"},
+                                     {InterpolationMode::NearestNeighbor, "NearestNeighbor"},
+                                     {InterpolationMode::HighQualityBilinear, "HighQualityBilinear"},
+                                     {InterpolationMode::HighQualityBicubic, "HighQualityBicubic"}});
+    RegisterEnum<PixelOffsetMode>({{PixelOffsetMode::Invalid, "Invalid"},
+                                   {PixelOffsetMode::Default, "Default"},
+                                   {PixelOffsetMode::HighSpeed, "HighSpeed"},
+                                   {PixelOffsetMode::HighQuality, "HighQuality"},
+                                   {PixelOffsetMode::None, "None"},
+                                   {PixelOffsetMode::Half, "Half"}});
+    RegisterEnum<CompositingQuality>({{CompositingQuality::Invalid, "Invalid"},
+                                      {CompositingQuality::Default, "Default"},
+                                      {CompositingQuality::HighSpeed, "HighSpeed"},
+                                      {CompositingQuality::HighQuality, "HighQuality"},
+                                      {CompositingQuality::GammaCorrected, "GammaCorrected"},
+                                      {CompositingQuality::AssumeLinear, "AssumeLinear"}});
+    RegisterEnum<TextRenderingHint>({{TextRenderingHint::SystemDefault, "SystemDefault"},
+                                     {TextRenderingHint::SingleBitPerPixelGridFit, "SingleBitPerPixelGridFit"},
+                                     {TextRenderingHint::SingleBitPerPixel, "SingleBitPerPixel"},
+                                     {TextRenderingHint::AntiAliasGridFit, "AntiAliasGridFit"},
+                                     {TextRenderingHint::AntiAlias, "AntiAlias"},
+                                     {TextRenderingHint::ClearTypeGridFit, "ClearTypeGridFit"}});
+    RegisterEnum<StringAlignment>(
+        {{StringAlignment::Near, "Near"}, {StringAlignment::Center, "Center"}, {StringAlignment::Far, "Far"}});
+    RegisterEnum<StringTrimming>({{StringTrimming::None, "None"},
+                                  {StringTrimming::Character, "Character"},
+                                  {StringTrimming::Word, "Word"},
+                                  {StringTrimming::EllipsisCharacter, "EllipsisCharacter"},
+                                  {StringTrimming::EllipsisWord, "EllipsisWord"},
+                                  {StringTrimming::EllipsisPath, "EllipsisPath"}});
+    RegisterEnum<RotateFlipType>({{RotateFlipType::RotateNoneFlipNone, "RotateNoneFlipNone"},
+                                  {RotateFlipType::Rotate90FlipNone, "Rotate90FlipNone"},
+                                  {RotateFlipType::Rotate180FlipNone, "Rotate180FlipNone"},
+                                  {RotateFlipType::Rotate270FlipNone, "Rotate270FlipNone"},
+                                  {RotateFlipType::RotateNoneFlipX, "RotateNoneFlipX"},
+                                  {RotateFlipType::Rotate90FlipX, "Rotate90FlipX"},
+                                  {RotateFlipType::Rotate180FlipX, "Rotate180FlipX"},
+                                  {RotateFlipType::Rotate270FlipX, "Rotate270FlipX"}});
 }
 
 }  // namespace
 
 void RegisterStandardConverters() {
-    RegisterNumber<signed char>();
-    RegisterNumber<unsigned char>();
-    RegisterNumber<short>();
-    RegisterNumber<unsigned short>();
-    RegisterNumber<int>();
-    RegisterNumber<unsigned int>();
-    RegisterNumber<long>();
-    RegisterNumber<unsigned long>();
-    RegisterNumber<long long>();
-    RegisterNumber<unsigned long long>();
-    RegisterNumber<float>();
-    RegisterNumber<double>();
+    using namespace System::Drawing;
+    TypeConverterRegistry::Register<signed char, SByteConverter>();
+    TypeConverterRegistry::Register<unsigned char, ByteConverter>();
+    TypeConverterRegistry::Register<short, Int16Converter>();
+    TypeConverterRegistry::Register<unsigned short, UInt16Converter>();
+    TypeConverterRegistry::Register<int, Int32Converter>();
+    TypeConverterRegistry::Register<unsigned int, UInt32Converter>();
+    TypeConverterRegistry::Register<long, LongConverter>();
+    TypeConverterRegistry::Register<unsigned long, ULongConverter>();
+    TypeConverterRegistry::Register<long long, Int64Converter>();
+    TypeConverterRegistry::Register<unsigned long long, UInt64Converter>();
+    TypeConverterRegistry::Register<float, SingleConverter>();
+    TypeConverterRegistry::Register<double, DoubleConverter>();
     TypeConverterRegistry::Register<bool, BooleanConverter>();
     TypeConverterRegistry::Register<std::string, StringConverter>();
+    TypeConverterRegistry::Register<System::Decimal, DecimalConverter>();
+    TypeConverterRegistry::Register<Color, ColorConverter>();
+    TypeConverterRegistry::Register<Font, FontConverter>();
+    TypeConverterRegistry::Register<Image, ImageConverter>();
+    TypeConverterRegistry::Register<Size, SizeConverter>();
+    TypeConverterRegistry::Register<SizeF, SizeFConverter>();
+    TypeConverterRegistry::Register<Point, PointConverter>();
+    TypeConverterRegistry::Register<PointF, PointFConverter>();
+    TypeConverterRegistry::Register<Rectangle, RectangleConverter>();
+    RegisterDrawingEnums();
 }
 
 }  // namespace System::ComponentModel

@@ -3,6 +3,9 @@
 #include <map>
 #include <mutex>
 
+#include "platform/componentmodel/Component.h"
+#include "platform/componentmodel/EnumConverter.h"
+#include "platform/componentmodel/ReferenceConverter.h"
 #include "platform/componentmodel/TypeDescriptor.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/system/Exception.h"
@@ -97,6 +100,9 @@ struct ConverterEntry {
 struct ConverterTable {
     std::recursive_mutex mutex;
     std::map<const System::Type*, ConverterEntry> entries;
+    // Converters made for a type without a registration of its own (enums,
+    // components, class attributes), cached per type.
+    std::map<const System::Type*, std::shared_ptr<TypeConverter>> implicit;
     TypeConverterRegistry::Factory enumFallback;
     std::shared_ptr<TypeConverter> enumInstance;
     std::shared_ptr<TypeConverter> plain = std::make_shared<TypeConverter>();
@@ -109,7 +115,7 @@ ConverterTable& Table() {
 }
 
 // Registers the standard converters on first use; the caller holds the lock.
-void EnsureStandard(ConverterTable& t) {
+void EnsureStandardLocked(ConverterTable& t) {
     if (t.standardRegistered) return;
     t.standardRegistered = true;
     RegisterStandardConverters();
@@ -120,13 +126,39 @@ std::shared_ptr<TypeConverter> Instance(ConverterEntry& e) {
     return e.instance;
 }
 
+// The converter that a class's own TypeConverter attribute names, or null.
+std::shared_ptr<TypeConverter> FromClassAttribute(const System::Type& type) {
+    if (!type.IsClass()) return nullptr;
+    const Attribute* a = TypeRegistry::Get(type).GetOwnAttributes().Find(AttributeNames::TypeConverter);
+    if (!a) return nullptr;
+    const ConverterReference* ref = System::AnyCastPtr<ConverterReference>(a->GetValue());
+    if (!ref) return nullptr;
+    if (ref->factory)
+        if (auto c = ref->factory()) return c;
+    if (const System::Type* t = System::Type::GetType(ref->typeName)) {
+        std::unique_ptr<System::Object> o = t->CreateInstance();
+        if (auto* c = dynamic_cast<TypeConverter*>(o.get())) {
+            o.release();
+            return std::shared_ptr<TypeConverter>(c);
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void TypeConverterRegistry::EnsureStandard() {
+    ConverterTable& t = Table();
+    std::lock_guard lock(t.mutex);
+    EnsureStandardLocked(t);
+}
 
 void TypeConverterRegistry::Register(const System::Type& type, Factory factory) {
     ConverterTable& t = Table();
     std::lock_guard lock(t.mutex);
-    EnsureStandard(t);  // a converter registered by the application wins over a standard one
+    EnsureStandardLocked(t);  // a converter registered by the application wins over a standard one
     t.entries[&type] = ConverterEntry{std::move(factory), nullptr};
+    t.implicit.clear();  // a cached converter of a derived class may now come from this one
 }
 
 void TypeConverterRegistry::SetEnumFallback(Factory factory) {
@@ -139,25 +171,36 @@ void TypeConverterRegistry::SetEnumFallback(Factory factory) {
 std::shared_ptr<TypeConverter> TypeConverterRegistry::Find(const System::Type& type) {
     ConverterTable& t = Table();
     std::lock_guard lock(t.mutex);
-    EnsureStandard(t);
+    EnsureStandardLocked(t);
     auto it = t.entries.find(&type);
     return it == t.entries.end() ? nullptr : Instance(it->second);
 }
 
 std::shared_ptr<TypeConverter> TypeConverterRegistry::Get(const System::Type& type) {
+    // Describe the class chain first (outside the table's lock): class-level
+    // TypeConverter attributes live in the type registry.
+    if (type.IsClass()) TypeRegistry::Get(type);
     ConverterTable& t = Table();
     std::lock_guard lock(t.mutex);
-    EnsureStandard(t);
-    for (const System::Type* k = &type; k; k = k->BaseType()) {
+    EnsureStandardLocked(t);
+    if (auto it = t.implicit.find(&type); it != t.implicit.end()) return it->second;
+    std::shared_ptr<TypeConverter> result;
+    for (const System::Type* k = &type; k && !result; k = k->BaseType()) {
         auto it = t.entries.find(k);
-        if (it != t.entries.end())
-            if (auto c = Instance(it->second)) return c;
+        if (it != t.entries.end()) result = Instance(it->second);
+        if (!result) result = FromClassAttribute(*k);
     }
-    if (type.IsEnum() && t.enumFallback) {
-        if (!t.enumInstance) t.enumInstance = t.enumFallback();
-        if (t.enumInstance) return t.enumInstance;
+    if (!result && type.IsEnum()) {
+        if (t.enumFallback) {
+            if (!t.enumInstance) t.enumInstance = t.enumFallback();
+            result = t.enumInstance;
+        }
+        if (!result) result = std::make_shared<EnumConverter>(type);
     }
-    return t.plain;
+    if (!result && Component::StaticType().IsAssignableFrom(type)) result = std::make_shared<ReferenceConverter>(type);
+    if (!result) return t.plain;
+    t.implicit.emplace(&type, result);
+    return result;
 }
 
 }  // namespace System::ComponentModel

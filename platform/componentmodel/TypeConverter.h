@@ -5,8 +5,11 @@
 // Conversions use the invariant culture: numbers with "." and lists
 // separated by ", ". The converter of a type is found with
 // TypeConverterRegistry::Get(type) (TypeDescriptor::GetConverter): the
-// converter registered for the type, else for the nearest base class that
-// has one, else the enum converter for an enum, else a plain TypeConverter.
+// converter registered for the type or named by its class's TypeConverter
+// attribute, else the same for the nearest base class that has one, else the
+// enum converter for an enum, else a ReferenceConverter for a class derived
+// from Component, else a plain TypeConverter. A text that is no value of the
+// type throws ArgumentException "'<text>' is not a valid value for <Type>.".
 //
 // A derived converter that overrides one overload of a member hides the
 // others when called on the derived class; add `using TypeConverter::X;`
@@ -125,10 +128,13 @@ public:
     static std::shared_ptr<TypeConverter> Get(const System::Type& type);
     // Only a converter registered for exactly this type, or null.
     static std::shared_ptr<TypeConverter> Find(const System::Type& type);
+    // Registers the standard converters and the platform's enum names once
+    // (every lookup does this first).
+    static void EnsureStandard();
 };
 
-// Registers the converters that the component model itself provides; called
-// once by the registry before its first lookup.
+// Registers the converters and enum names that the component model itself
+// provides; called once, by TypeConverterRegistry::EnsureStandard.
 void RegisterStandardConverters();
 
 }  // namespace System::ComponentModel

@@ -5,6 +5,7 @@
 
 #include "platform/componentmodel/IComponent.h"
 #include "platform/componentmodel/TypeRegistry.h"
+#include "platform/componentmodel/UITypeEditor.h"
 
 namespace System::ComponentModel {
 
@@ -67,6 +68,19 @@ std::shared_ptr<TypeConverter> TypeDescriptor::GetConverter(const System::Type& 
 
 std::shared_ptr<TypeConverter> TypeDescriptor::GetConverter(const System::Object& component) {
     return TypeConverterRegistry::Get(component.GetType());
+}
+
+std::shared_ptr<System::Drawing::Design::UITypeEditor> TypeDescriptor::GetEditor(const System::Type& type) {
+    using System::Drawing::Design::EditorRegistry;
+    if (type.IsClass())
+        if (const Attribute* a = TypeRegistry::Get(type).GetAttributes().Find(AttributeNames::Editor))
+            if (const EditorReference* ref = System::AnyCastPtr<EditorReference>(a->GetValue()))
+                if (auto editor = EditorRegistry::Resolve(ref->typeName)) return editor;
+    return EditorRegistry::GetDefault(type);
+}
+
+std::shared_ptr<System::Drawing::Design::UITypeEditor> TypeDescriptor::GetEditor(const System::Object& component) {
+    return GetEditor(component.GetType());
 }
 
 PropertyDescriptor* TypeDescriptor::GetDefaultProperty(const System::Object& component) {

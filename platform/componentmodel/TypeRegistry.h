@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "platform/componentmodel/Attributes.h"
+#include "platform/componentmodel/EnumConverter.h"
 #include "platform/system/Any.h"
 #include "platform/system/Exception.h"
 #include "platform/system/Object.h"
@@ -59,6 +60,8 @@ struct PropertyInfo {
     std::function<System::Any(const System::Object&)> getter;
     // Absent: the property is read-only.
     std::function<void(System::Object&, const System::Any&)> setter;
+    // Throws InvalidCastException when a value cannot be given to the setter.
+    std::function<void(const System::Any&)> checkValue;
 
     DefaultValueKind defaultKind = DefaultValueKind::None;
     System::Any defaultValue;                         // Value
@@ -292,6 +295,21 @@ public:
     TypeBuilder& Designer(std::string typeName, std::function<std::unique_ptr<System::Object>()> factory) {
         return Attr(AttributeNames::Designer, DesignerReference{std::move(typeName), std::move(factory)});
     }
+    // The converter of the class's values (TypeDescriptor::GetConverter of
+    // the class and of its derived classes without their own).
+    template <class C>
+    TypeBuilder& Converter() {
+        return Attr(AttributeNames::TypeConverter,
+                    ConverterReference{System::TypeOf<C>().GetFullName(),
+                                       [] { return std::shared_ptr<TypeConverter>(std::make_shared<C>()); }});
+    }
+    TypeBuilder& Converter(std::string typeName) {
+        return Attr(AttributeNames::TypeConverter, ConverterReference{std::move(typeName), {}});
+    }
+    // The editor of the class's values, by type-name text.
+    TypeBuilder& Editor(std::string typeName, std::string baseTypeName = {}) {
+        return Attr(AttributeNames::Editor, EditorReference{std::move(typeName), std::move(baseTypeName)});
+    }
     TypeBuilder& ToolboxItem(bool v) { return Attr(AttributeNames::ToolboxItem, v); }
     TypeBuilder& ToolboxBitmap(std::string v) { return Attr(AttributeNames::ToolboxBitmap, std::move(v)); }
     TypeBuilder& DefaultEvent(std::string v) { return Attr(AttributeNames::DefaultEvent, std::move(v)); }
@@ -314,6 +332,7 @@ public:
             P value = System::AnyCast<P>(v);
             std::invoke(setter, detail::CheckedComponent<Cls>(o), std::move(value));
         };
+        p.checkValue = [](const System::Any& v) { (void)System::AnyCast<P>(v); };
         return PropertyBuilder<Cls, T>(info_->AddOwnProperty(std::move(p)));
     }
     // A read-only property.
@@ -347,6 +366,7 @@ private:
 
     template <class T, class G>
     PropertyInfo MakeInfo(std::string name, G getter) {
+        if constexpr (std::is_enum_v<T>) EnsureEnumNumeric<T>();
         PropertyInfo p;
         p.name = std::move(name);
         p.propertyType = &System::TypeOf<T>();

@@ -450,21 +450,29 @@ bool Graphics::FillFromGradientCache(const LinearGradientBrush& brush) {
         cairo_set_matrix(cr_, &userToDevice);
         return false;
     }
+    // The key and the raster are taken relative to the raster's device
+    // origin: a whole-pixel move rasterises to the same pixels, so the same
+    // fill at another place (a control further down the form) shares it.
+    const int originX = int(x1), originY = int(y1);
     GradientCache::Key key;
-    key.rect = {int(x1), int(y1), int(x2 - x1), int(y2 - y1)};
-    // The device-space path exactly as Cairo holds it.
+    key.rect = {0, 0, int(x2 - x1), int(y2 - y1)};
+    // The device-space path exactly as Cairo holds it, moved to that origin.
     Detail::PathPtr path(cairo_copy_path(cr_));
     cairo_set_matrix(cr_, &userToDevice);
     if (path->status != CAIRO_STATUS_SUCCESS) return false;
+    userToDevice.x0 -= originX;
+    userToDevice.y0 -= originY;
     auto& d = key.data;
     d.reserve(16 + std::size_t(path->num_data) * 2 + 32);
     d.insert(d.end(), {userToDevice.xx, userToDevice.yx, userToDevice.xy, userToDevice.yy, userToDevice.x0,
                        userToDevice.y0, double(cairo_get_fill_rule(cr_)), double(cairo_get_antialias(cr_)),
                        double(cairo_get_tolerance(cr_))});
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-        const cairo_path_data_t* e = &path->data[i];
+        cairo_path_data_t* e = &path->data[i];
         d.push_back(double(e->header.type) - 100.0);
         for (int k = 1; k < e->header.length; ++k) {
+            e[k].point.x -= originX;
+            e[k].point.y -= originY;
             d.push_back(e[k].point.x);
             d.push_back(e[k].point.y);
         }
@@ -489,8 +497,8 @@ bool Graphics::FillFromGradientCache(const LinearGradientBrush& brush) {
     cairo_new_path(cr_);
     Detail::CairoSaveGuard guard(cr_);
     cairo_identity_matrix(cr_);
-    cairo_set_source_surface(cr_, raster.get(), key.rect.x, key.rect.y);
-    cairo_rectangle(cr_, key.rect.x, key.rect.y, key.rect.width, key.rect.height);
+    cairo_set_source_surface(cr_, raster.get(), originX, originY);
+    cairo_rectangle(cr_, originX, originY, key.rect.width, key.rect.height);
     cairo_fill(cr_);
     return true;
 }

@@ -195,7 +195,6 @@ TEST(PropertyDescriptor, GetAndSetValues) {
     Unrelated other;
     const Case failures[] = {
         {"wrong value type", "Extra", Any("12"), false},
-        {"read-only property", "IsDesignMode", Any(true), false},
         {"component of another class", "Extra", Any(12), true},
     };
     for (const Case& c : failures) {
@@ -204,7 +203,7 @@ TEST(PropertyDescriptor, GetAndSetValues) {
         EXPECT_EQ(p.GetExtra(), 0) << c.what;
     }
     EXPECT_THROW(props["Extra"]->SetValue(p, Any(1.5)), System::InvalidCastException);
-    EXPECT_THROW(props["IsDesignMode"]->SetValue(p, Any(true)), System::NotSupportedException);
+    EXPECT_NO_THROW(props["IsDesignMode"]->SetValue(p, Any(true)));  // read-only: nothing happens
     EXPECT_THROW(props["Extra"]->GetValue(other), System::ArgumentException);
 }
 
@@ -253,8 +252,8 @@ TEST(TypeConverter, StandardConvertersAndLookup) {
     try {
         ints->ConvertFromString("abc");
         FAIL();
-    } catch (const System::FormatException& e) {
-        EXPECT_EQ(e.Message(), "abc is not a valid value for Int32.");
+    } catch (const System::ArgumentException& e) {
+        EXPECT_EQ(e.Message(), "'abc' is not a valid value for Int32.");
     }
     auto floats = TypeDescriptor::GetConverter(TypeOf<float>());
     EXPECT_EQ(floats->ConvertToString(Any(1.5f)), "1.5");

@@ -4,11 +4,14 @@
 // paint. So a gradient fill is rendered once into an image surface the size
 // of the fill's device extents, and later fills with the same key are a
 // plain copy of that raster. The key holds everything that decides the
-// pixels: raster size and position, the device transform, the device-space
-// path, fill rule and antialiasing, and the brush's own description (angle
-// or mode, rectangle, colours, blend, wrap mode). The raster is rendered with
-// the same transform and path as a direct fill, so a hit gives exactly the
-// pixels the computed pattern gives.
+// pixels: raster size, the device transform, the device-space path, fill
+// rule and antialiasing, and the brush's own description (angle or mode,
+// rectangle, colours, blend, wrap mode). Graphics takes the transform and the
+// path relative to the raster's device origin, so the same fill at another
+// whole-pixel position (a row of equal controls) is served by one raster.
+// The raster is rendered with the same transform and path as a direct fill,
+// moved by whole pixels, so a hit gives exactly the pixels the computed
+// pattern gives.
 // A small LRU (at most MaxEntries rasters and MaxBytes in all); all methods
 // are thread-safe, so back buffers painted on several threads may share it.
 #include <cairo.h>
@@ -29,7 +32,7 @@ public:
     static constexpr std::int64_t MaxPixels = 4 << 20;
 
     struct Key {
-        cairo_rectangle_int_t rect{};  // device pixels the raster covers
+        cairo_rectangle_int_t rect{};  // the raster's size (and the device offset it is rendered at)
         std::vector<double> data;      // transform, path, fill settings and brush description
         bool operator==(const Key& o) const {
             return rect.x == o.rect.x && rect.y == o.rect.y && rect.width == o.rect.width &&

@@ -1,0 +1,337 @@
+#include "platform/forms/Form.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+#include "platform/drawing/Bitmap.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Compositor.h"
+#include "platform/system/WeakRef.h"
+
+namespace System::Windows::Forms {
+
+ORVA_DEFINE_TYPE(Form)
+
+using System::Drawing::Bitmap;
+using System::Drawing::Point;
+using System::Drawing::Rectangle;
+using System::Drawing::Size;
+
+namespace {
+
+std::vector<Form*>& OpenForms() {
+    thread_local std::vector<Form*> forms;
+    return forms;
+}
+
+// A back end with events of its own (a window-system connection) becomes the
+// event source of the calling thread's loop.
+void InstallEventSource(IWindowBackend& backend) {
+    std::shared_ptr<IEventSource> source = backend.GetEventSource();
+    if (!source) return;
+    Dispatcher& d = Dispatcher::Current();
+    if (d.GetEventSource() != source) d.SetEventSource(std::move(source));
+}
+
+// The paint phase of the calling thread's dispatcher paints every form's
+// pending area; installed once per dispatcher.
+void EnsurePaintHook() {
+    thread_local std::weak_ptr<Dispatcher> hooked;
+    std::shared_ptr<Dispatcher> d = Dispatcher::CurrentShared();
+    if (hooked.lock() == d) return;
+    d->AddPaintHook([] { Form::PaintAllPending(); });
+    hooked = d;
+}
+
+}  // namespace
+
+Form::Form() {
+    InitializeDefaultSize(DefaultSize);
+    Visible_ = false;
+    SetStyle(ControlStyles::ContainerControl, true);
+}
+
+Form::~Form() {
+    Dispose();
+    ExpireWeakReferences();
+}
+
+void Form::SetTopLevel(bool value) {
+    if (value == TopLevel_) return;
+    if (value && GetParent()) throw ArgumentException("Top-level control cannot be added to a control.");
+    TopLevel_ = value;
+}
+
+std::vector<Form*> Form::GetOpenForms() { return OpenForms(); }
+
+void Form::RegisterOpen() {
+    if (open_) return;
+    open_ = true;
+    OpenForms().push_back(this);
+}
+
+void Form::UnregisterOpen() {
+    if (!open_) return;
+    open_ = false;
+    auto& forms = OpenForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+}
+
+CreateParams Form::GetCreateParams() const {
+    // The headless back end draws no frame: the client area is the whole
+    // window, whatever FormBorderStyle says.
+    return ContainerControl::GetCreateParams();
+}
+
+// ============================================================================
+// Showing and closing
+// ============================================================================
+
+void Form::Show() { SetVisible(true); }
+
+void Form::SetVisibleCore(bool value) {
+    if (!TopLevel_) {
+        ContainerControl::SetVisibleCore(value);
+        return;
+    }
+    if (value) {
+        if (IsDisposed()) throw ObjectDisposedException(GetType().GetName());
+        CreateControl();
+        if (!window_) {
+            backend_ = WindowBackends::GetCurrent();
+            InstallEventSource(*backend_);
+            window_ = backend_->CreateNativeWindow(*this);
+            window_->SetTitle(GetText());
+            window_->SetBounds(Rectangle(GetLocation(), GetClientSize()));
+        }
+        EnsureBackBuffer();
+        RegisterOpen();
+        EnsurePaintHook();
+        if (!loaded_) {
+            loaded_ = true;
+            EventArgs e;
+            OnLoad(e);
+            if (IsDisposed()) return;
+        }
+        bool wasVisible = GetVisibleCore();
+        ContainerControl::SetVisibleCore(true);
+        AddDirtyRectangle(GetClientRectangle());
+        if (window_) window_->Show();
+        if (!wasVisible) {
+            // Shown comes once, after the first showing has been processed.
+            BeginInvoke([this] {
+                if (shownRaised_ || IsDisposed()) return;
+                shownRaised_ = true;
+                EventArgs e;
+                OnShown(e);
+            });
+        }
+    } else {
+        ContainerControl::SetVisibleCore(false);
+        if (window_) window_->Hide();
+    }
+}
+
+void Form::Close() { CloseWithReason(CloseReason::UserClosing); }
+
+void Form::CloseWithReason(CloseReason reason) {
+    if (IsDisposed() || closing_) return;
+    // A form that never got a window has no one to ask: it is only disposed.
+    if (!IsHandleCreated()) {
+        Dispose();
+        return;
+    }
+    closing_ = true;
+    FormClosingEventArgs closingArgs(reason, false);
+    OnFormClosing(closingArgs);
+    if (closingArgs.GetCancel() || IsDisposed()) {
+        closing_ = false;
+        return;
+    }
+    FormClosedEventArgs closedArgs(reason);
+    OnFormClosed(closedArgs);
+    closing_ = false;
+    Dispose();
+}
+
+void Form::Dispose(bool disposing) {
+    if (disposing) {
+        UnregisterOpen();
+        if (window_) {
+            window_->Destroy();
+            window_.reset();
+        }
+        ReleaseBackBuffer();
+    }
+    ContainerControl::Dispose(disposing);
+}
+
+void Form::OnLoad(EventArgs& e) { RaiseEvent(Load, e); }
+void Form::OnShown(EventArgs& e) { RaiseEvent(Shown, e); }
+void Form::OnFormClosing(FormClosingEventArgs& e) { RaiseEvent(FormClosing, e); }
+void Form::OnFormClosed(FormClosedEventArgs& e) { RaiseEvent(FormClosed, e); }
+
+void Form::OnTextChanged(EventArgs& e) {
+    if (window_) window_->SetTitle(GetText());
+    ContainerControl::OnTextChanged(e);
+}
+
+void Form::OnSizeChanged(EventArgs& e) {
+    if (backBuffer_) EnsureBackBuffer();
+    if (window_ && !nativeResizing_) window_->SetBounds(Rectangle(GetLocation(), GetClientSize()));
+    ContainerControl::OnSizeChanged(e);
+}
+
+void Form::OnLocationChanged(EventArgs& e) {
+    if (window_) window_->SetBounds(Rectangle(GetLocation(), GetClientSize()));
+    ContainerControl::OnLocationChanged(e);
+}
+
+// ============================================================================
+// Back buffer and painting
+// ============================================================================
+
+void Form::EnsureBackBuffer() {
+    int w = std::max(1, GetClientSize().Width), h = std::max(1, GetClientSize().Height);
+    if (backBuffer_ && cairo_image_surface_get_width(backBuffer_) == w && cairo_image_surface_get_height(backBuffer_) == h)
+        return;
+    ReleaseBackBuffer();
+    backBuffer_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    AddDirtyRectangle(GetClientRectangle());
+}
+
+void Form::ReleaseBackBuffer() {
+    if (backBuffer_) cairo_surface_destroy(backBuffer_);
+    backBuffer_ = nullptr;
+    hasDirty_ = hasUnpresented_ = false;
+    dirty_ = unpresented_ = Rectangle();
+}
+
+void Form::AddDirtyRectangle(Rectangle rect) {
+    if (!backBuffer_) return;
+    rect = Rectangle::Intersect(rect, GetClientRectangle());
+    if (rect.Width <= 0 || rect.Height <= 0) return;
+    bool first = !HasPendingPaint();
+    dirty_ = hasDirty_ ? Rectangle::Union(dirty_, rect) : rect;
+    hasDirty_ = true;
+    if (first) WakeForPaint();
+}
+
+void Form::AddPresentRectangle(Rectangle rect) {
+    if (!backBuffer_) return;
+    rect = Rectangle::Intersect(rect, GetClientRectangle());
+    if (rect.Width <= 0 || rect.Height <= 0) return;
+    bool first = !HasPendingPaint();
+    unpresented_ = hasUnpresented_ ? Rectangle::Union(unpresented_, rect) : rect;
+    hasUnpresented_ = true;
+    if (first) WakeForPaint();
+}
+
+void Form::WakeForPaint() {
+    // A loop waiting for events (after an invalidation from an Idle handler,
+    // say) wakes up to paint.
+    std::shared_ptr<Dispatcher> d = dispatcher_.lock();
+    if (d && d->IsRunning()) d->GetEventSource()->Wake();
+}
+
+void Form::PaintPending() {
+    if (!HasPendingPaint() || !backBuffer_ || painting_ || !GetVisible()) return;
+    Rectangle area = hasDirty_ ? dirty_ : unpresented_;
+    if (hasDirty_ && hasUnpresented_) area = Rectangle::Union(dirty_, unpresented_);
+    bool paint = hasDirty_;
+    Rectangle paintArea = dirty_;
+    hasDirty_ = hasUnpresented_ = false;
+    dirty_ = unpresented_ = Rectangle();
+    if (paint) {
+        painting_ = true;
+        try {
+            Detail::Compositor::PaintTree(*this, backBuffer_, Point(0, 0), paintArea, false);
+        } catch (...) {
+            painting_ = false;
+            throw;
+        }
+        painting_ = false;
+        ++paintCount_;
+    }
+    if (window_ && backBuffer_) window_->Present(backBuffer_, area);
+}
+
+void Form::PaintAllPending() {
+    std::vector<System::WeakRef<Form>> forms;
+    for (Form* f : OpenForms()) forms.emplace_back(f);
+    for (auto& ref : forms)
+        if (Form* f = ref.Get()) f->PaintPending();
+    // A paint handler that invalidated again is painted on the next turn;
+    // make sure a running loop gets one.
+    for (Form* f : OpenForms()) {
+        if (f->HasPendingPaint() && f->GetVisible()) {
+            std::shared_ptr<Dispatcher> d = Dispatcher::CurrentShared();
+            if (d->IsRunning()) d->BeginInvoke([] {});
+            break;
+        }
+    }
+}
+
+std::shared_ptr<Bitmap> Form::SnapshotBackBuffer() {
+    PaintPending();
+    if (!backBuffer_) return nullptr;
+    int w = cairo_image_surface_get_width(backBuffer_), h = cairo_image_surface_get_height(backBuffer_);
+    auto bmp = std::make_shared<Bitmap>(w, h);
+    cairo_surface_flush(backBuffer_);
+    cairo_t* cr = cairo_create(bmp->GetNativeSurface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, backBuffer_, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(bmp->GetNativeSurface());
+    return bmp;
+}
+
+// ============================================================================
+// Native window callbacks
+// ============================================================================
+
+void Form::OnNativeResize(Size clientSize) {
+    nativeResizing_ = true;
+    try {
+        SetClientSize(clientSize);
+    } catch (...) {
+        nativeResizing_ = false;
+        throw;
+    }
+    nativeResizing_ = false;
+}
+
+void Form::OnNativeExpose(Rectangle area) {
+    if (window_ && backBuffer_) window_->Present(backBuffer_, Rectangle::Intersect(area, GetClientRectangle()));
+}
+
+void Form::OnNativeCloseRequest() { CloseWithReason(CloseReason::UserClosing); }
+
+// ============================================================================
+// Application::Run(Form&), Application::RenderToBitmap
+// ============================================================================
+
+void RunMainForm(Form& mainForm) {
+    System::WeakRef<Form> ref(&mainForm);
+    mainForm.Show();
+    Dispatcher::Current().RunUntil([&ref] {
+        Form* f = ref.Get();
+        return !f || f->IsDisposed();
+    });
+}
+
+void Application::Run(Form& mainForm) { RunMainForm(mainForm); }
+
+std::shared_ptr<Bitmap> Application::RenderToBitmap(Control& control) {
+    if (auto* form = dynamic_cast<Form*>(&control)) {
+        if (form->GetBackBufferSurface() && form->GetVisible()) return form->SnapshotBackBuffer();
+    }
+    auto bmp = std::make_shared<Bitmap>(std::max(1, control.GetWidth()), std::max(1, control.GetHeight()));
+    if (control.GetWidth() > 0 && control.GetHeight() > 0)
+        control.DrawToBitmap(*bmp, Rectangle(0, 0, control.GetWidth(), control.GetHeight()));
+    return bmp;
+}
+
+}  // namespace System::Windows::Forms

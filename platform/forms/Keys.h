@@ -1,0 +1,128 @@
+#pragma once
+// Key codes and modifier bits. The low 16 bits of a value are the key code
+// (the platform's virtual-key numbering); Shift, Control and Alt are bits
+// above it, so that one value names a key together with the modifiers held
+// (Keys::Tab | Keys::Shift).
+#include <cstdint>
+
+namespace System::Windows::Forms {
+
+enum class Keys : std::int32_t {
+    None = 0,
+    LButton = 0x01,
+    RButton = 0x02,
+    Cancel = 0x03,
+    MButton = 0x04,
+    XButton1 = 0x05,
+    XButton2 = 0x06,
+    Back = 0x08,
+    Tab = 0x09,
+    LineFeed = 0x0A,
+    Clear = 0x0C,
+    Return = 0x0D,
+    Enter = 0x0D,
+    ShiftKey = 0x10,
+    ControlKey = 0x11,
+    Menu = 0x12,
+    Pause = 0x13,
+    Capital = 0x14,
+    CapsLock = 0x14,
+    Escape = 0x1B,
+    Space = 0x20,
+    Prior = 0x21,
+    PageUp = 0x21,
+    Next = 0x22,
+    PageDown = 0x22,
+    End = 0x23,
+    Home = 0x24,
+    Left = 0x25,
+    Up = 0x26,
+    Right = 0x27,
+    Down = 0x28,
+    Select = 0x29,
+    Print = 0x2A,
+    Execute = 0x2B,
+    Snapshot = 0x2C,
+    PrintScreen = 0x2C,
+    Insert = 0x2D,
+    Delete = 0x2E,
+    Help = 0x2F,
+    D0 = 0x30, D1, D2, D3, D4, D5, D6, D7, D8, D9,
+    A = 0x41, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    LWin = 0x5B,
+    RWin = 0x5C,
+    Apps = 0x5D,
+    Sleep = 0x5F,
+    NumPad0 = 0x60, NumPad1, NumPad2, NumPad3, NumPad4, NumPad5, NumPad6, NumPad7, NumPad8, NumPad9,
+    Multiply = 0x6A,
+    Add = 0x6B,
+    Separator = 0x6C,
+    Subtract = 0x6D,
+    Decimal = 0x6E,
+    Divide = 0x6F,
+    F1 = 0x70, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    F13, F14, F15, F16, F17, F18, F19, F20, F21, F22, F23, F24,
+    NumLock = 0x90,
+    Scroll = 0x91,
+    LShiftKey = 0xA0,
+    RShiftKey = 0xA1,
+    LControlKey = 0xA2,
+    RControlKey = 0xA3,
+    LMenu = 0xA4,
+    RMenu = 0xA5,
+    BrowserBack = 0xA6,
+    BrowserForward = 0xA7,
+    BrowserRefresh = 0xA8,
+    BrowserStop = 0xA9,
+    BrowserSearch = 0xAA,
+    BrowserFavorites = 0xAB,
+    BrowserHome = 0xAC,
+    VolumeMute = 0xAD,
+    VolumeDown = 0xAE,
+    VolumeUp = 0xAF,
+    MediaNextTrack = 0xB0,
+    MediaPreviousTrack = 0xB1,
+    MediaStop = 0xB2,
+    MediaPlayPause = 0xB3,
+    OemSemicolon = 0xBA,
+    Oem1 = 0xBA,
+    Oemplus = 0xBB,
+    Oemcomma = 0xBC,
+    OemMinus = 0xBD,
+    OemPeriod = 0xBE,
+    OemQuestion = 0xBF,
+    Oem2 = 0xBF,
+    Oemtilde = 0xC0,
+    Oem3 = 0xC0,
+    OemOpenBrackets = 0xDB,
+    Oem4 = 0xDB,
+    OemPipe = 0xDC,
+    Oem5 = 0xDC,
+    OemCloseBrackets = 0xDD,
+    Oem6 = 0xDD,
+    OemQuotes = 0xDE,
+    Oem7 = 0xDE,
+    Oem8 = 0xDF,
+    OemBackslash = 0xE2,
+    Oem102 = 0xE2,
+    ProcessKey = 0xE5,
+    Packet = 0xE7,
+    KeyCode = 0x0000FFFF,
+    Shift = 0x00010000,
+    Control = 0x00020000,
+    Alt = 0x00040000,
+    Modifiers = static_cast<std::int32_t>(0xFFFF0000u),
+};
+
+constexpr Keys operator|(Keys a, Keys b) {
+    return static_cast<Keys>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
+constexpr Keys operator&(Keys a, Keys b) {
+    return static_cast<Keys>(static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b));
+}
+constexpr Keys operator~(Keys a) { return static_cast<Keys>(~static_cast<std::uint32_t>(a)); }
+constexpr Keys& operator|=(Keys& a, Keys b) { return a = a | b; }
+constexpr Keys& operator&=(Keys& a, Keys b) { return a = a & b; }
+constexpr bool HasFlag(Keys value, Keys flag) { return (value & flag) == flag; }
+
+}  // namespace System::Windows::Forms
