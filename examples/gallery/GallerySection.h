@@ -1,0 +1,51 @@
+#pragma once
+// The gallery is a list of sections, one per control family. A section is a
+// function that fills a card (a rounded panel with the section's title) with
+// its controls and variants, and returns the size of what it placed. Each
+// section lives in its own .cpp file and registers itself with a static
+// GallerySectionRegistration; the gallery lays the cards out in their order.
+//
+//     namespace {
+//     System::Drawing::Size BuildButtons(System::Windows::Forms::Control& card) { ...; return {w, h}; }
+//     GallerySectionRegistration buttons("Buttons", 20, &BuildButtons);
+//     }
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/drawing/Size.h"
+
+namespace System::Windows::Forms {
+class Control;
+class Form;
+}  // namespace System::Windows::Forms
+
+namespace Gallery {
+
+struct GallerySection {
+    std::string title;
+    // Sections are laid out by ascending order, then by title.
+    int order = 0;
+    // Places the section's controls in the card's content area, starting at
+    // (0, 0), and returns the area they take.
+    std::function<System::Drawing::Size(System::Windows::Forms::Control& content)> build;
+};
+
+// Every registered section, in layout order.
+std::vector<GallerySection> GetSections();
+
+class GallerySectionRegistration {
+public:
+    GallerySectionRegistration(std::string title, int order,
+                               std::function<System::Drawing::Size(System::Windows::Forms::Control&)> build);
+};
+
+// Puts every section on the form, sized to hold them.
+void BuildGalleryForm(System::Windows::Forms::Form& form);
+
+// A Paint handler that writes a caption centred on the control.
+void AddCaption(System::Windows::Forms::Control& control, const std::string& text);
+// A caption above a control: a small label drawn on its parent.
+void AddLabelAbove(System::Windows::Forms::Control& control, const std::string& text);
+
+}  // namespace Gallery

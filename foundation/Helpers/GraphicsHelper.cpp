@@ -1,0 +1,437 @@
+#include "foundation/Helpers/GraphicsHelper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <limits>
+
+#include "foundation/Suite/CustomizableEdges.h"
+#include "platform/drawing/Bitmap.h"
+#include "platform/drawing/Brush.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/drawing/GraphicsStateGuard.h"
+#include "platform/drawing/Imaging/ImageAttributes.h"
+#include "platform/drawing/Pen.h"
+#include "platform/drawing/SolidBrush.h"
+#include "platform/drawing/StringFormat.h"
+#include "platform/drawing/TextureBrush.h"
+
+namespace Orva::Qiv::WinForms::Helpers {
+
+using System::Drawing::Bitmap;
+using System::Drawing::Brush;
+using System::Drawing::Color;
+using System::Drawing::Graphics;
+using System::Drawing::Image;
+using System::Drawing::Pen;
+using System::Drawing::Point;
+using System::Drawing::Rectangle;
+using System::Drawing::RectangleF;
+using System::Drawing::Size;
+using System::Drawing::SizeF;
+using System::Drawing::SolidBrush;
+using System::Drawing::StringAlignment;
+using System::Drawing::Drawing2D::DashStyle;
+using System::Drawing::Drawing2D::GraphicsPath;
+using System::Windows::Forms::HorizontalAlignment;
+using System::Windows::Forms::ImageLayout;
+using System::Windows::Forms::Padding;
+using System::Windows::Forms::PictureBoxSizeMode;
+using System::Windows::Forms::RightToLeft;
+namespace D2 = System::Drawing::Drawing2D;
+
+namespace {
+
+int ClampToByte(double v) { return static_cast<int>(std::clamp(v, 0.0, 255.0)); }
+
+void StrokePath(Graphics& g, const Brush& brush, float width, DashStyle style, const GraphicsPath& path) {
+    Pen pen(brush, width);
+    pen.SetDashStyle(style);
+    g.DrawPath(pen, path);
+}
+
+}  // namespace
+
+int GraphicsHelper::RoundHalfToEven(double value) {
+    if (std::isnan(value)) return 0;
+    double floor = std::floor(value);
+    double diff = value - floor;
+    double r = floor;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(floor, 2.0) != 0.0)) r = floor + 1.0;
+    r = std::clamp(r, static_cast<double>(std::numeric_limits<int>::min()),
+                   static_cast<double>(std::numeric_limits<int>::max()));
+    return static_cast<int>(r);
+}
+
+// ============================================================================
+// Outlines and borders
+// ============================================================================
+
+RectangleF GraphicsHelper::SmoothRect(RectangleF rect) {
+    return RectangleF(rect.X, rect.Y, rect.Width - 1.0f, rect.Height - 1.0f);
+}
+
+GraphicsPath GraphicsHelper::RoundRect(RectangleF rect, float size, const Suite::CustomizableEdges* edges) {
+    const bool topLeft = !edges || edges->GetTopLeft();
+    const bool topRight = !edges || edges->GetTopRight();
+    const bool bottomRight = !edges || edges->GetBottomRight();
+    const bool bottomLeft = !edges || edges->GetBottomLeft();
+    rect.X -= 0.1f;
+    const float x = rect.X, y = rect.Y, w = rect.Width, h = rect.Height;
+    GraphicsPath path;
+    if (topLeft)
+        path.AddArc(x, y, size, size, 180.0f, 90.0f);
+    else
+        path.AddArc(x, y, 1.0f, 1.0f, 180.0f, 90.0f);
+    if (topRight)
+        path.AddArc(x + w - size, y, size, size, 270.0f, 90.0f);
+    else
+        path.AddArc(x + w - 1.0f, y, 1.0f, 1.0f, 270.0f, 90.0f);
+    if (bottomRight)
+        path.AddArc(x + w - size, y + h - size, size, size, 0.0f, 90.0f);
+    else
+        path.AddArc(x + w - 1.0f, y + h - 1.0f, 1.0f, 1.0f, 0.0f, 90.0f);
+    if (bottomLeft)
+        path.AddArc(x, y + h - size, size, size, 90.0f, 90.0f);
+    else
+        path.AddArc(x, y + h - 1.0f, 1.0f, 1.0f, 90.0f, 90.0f);
+    path.CloseAllFigures();
+    return path;
+}
+
+GraphicsPath GraphicsHelper::RoundBorderRect(Rectangle rect, float radius, float thickness,
+                                             const Suite::CustomizableEdges* edges) {
+    RectangleF r(static_cast<float>(rect.X), static_cast<float>(rect.Y), static_cast<float>(rect.Width - 1),
+                 static_cast<float>(rect.Height - 1));
+    if (thickness == 1.0f) return RoundRect(r, radius * 2.0f, edges);
+    r.X += thickness / 2.0f;
+    r.Y += thickness / 2.0f;
+    r.Width -= thickness;
+    r.Height -= thickness;
+    return RoundRect(r, radius * 2.0f - 1.0f, edges);
+}
+
+void GraphicsHelper::DrawRoundBorder(Graphics& g, const Brush& brush, Rectangle rect, int radius, int thickness,
+                                     DashStyle style, const Suite::CustomizableEdges* edges) {
+    if (thickness < 1) return;
+    GraphicsPath path =
+        RoundBorderRect(rect, static_cast<float>(radius), static_cast<float>(thickness), edges);
+    StrokePath(g, brush, static_cast<float>(thickness), style, path);
+}
+
+void GraphicsHelper::DrawBorder(Graphics& g, const Brush& brush, Rectangle rect, int thickness, DashStyle style) {
+    if (thickness < 1) return;
+    RectangleF r(rect);
+    if (thickness > 1) {
+        r.X += static_cast<float>(thickness / 2);
+        r.Y += static_cast<float>(thickness / 2);
+    }
+    r.Width -= static_cast<float>(thickness);
+    r.Height -= static_cast<float>(thickness);
+    GraphicsPath path;
+    path.AddRectangle(r);
+    StrokePath(g, brush, static_cast<float>(thickness), style, path);
+}
+
+GraphicsPath GraphicsHelper::CircleBorderRect(RectangleF rect, float t) {
+    RectangleF r(rect.X, rect.Y, rect.Width - 1.0f, rect.Height - 1.0f);
+    if (t != 1.0f) {
+        r.X += t / 4.0f - 0.1f;
+        r.Y += t / 4.0f;
+        r.Width -= t / 1.6f - 0.2f;
+        r.Height -= t / 1.9f;
+    }
+    GraphicsPath path;
+    path.AddEllipse(r);
+    return path;
+}
+
+void GraphicsHelper::DrawCircleBorder(Graphics& g, const Brush& brush, RectangleF rect, int thickness,
+                                      DashStyle style) {
+    if (thickness < 1) return;
+    GraphicsPath path = CircleBorderRect(rect, static_cast<float>(thickness));
+    StrokePath(g, brush, static_cast<float>(thickness), style, path);
+}
+
+void GraphicsHelper::DrawFlatLine(Graphics& g, const Brush& brush, Rectangle rect, int top, int left, int right,
+                                  int bottom) {
+    const int inLeft = std::max(left, 0);
+    const int inRight = std::max(right, 0);
+    if (top > 0) g.FillRectangle(brush, Rectangle(inLeft, 0, rect.Width - inRight, top));
+    if (left > 0) g.FillRectangle(brush, Rectangle(0, 0, left, rect.Height));
+    if (right > 0) g.FillRectangle(brush, Rectangle(rect.Width - right, 0, right, rect.Height));
+    if (bottom > 0) g.FillRectangle(brush, Rectangle(inLeft, rect.Height - bottom, rect.Width - inRight, bottom));
+}
+
+void GraphicsHelper::DrawLine(Graphics& g, Color color, Rectangle rect, Padding thickness, int radius,
+                              const Suite::CustomizableEdges* edges) {
+    if (radius <= 0) {
+        SolidBrush brush(color);
+        DrawFlatLine(g, brush, rect, thickness.Top, thickness.Left, thickness.Right, thickness.Bottom);
+        return;
+    }
+    struct Band {
+        int thickness;
+        Rectangle dest;     // where the band goes on g
+        Point outlineAt;    // where the control-sized outline sits in the band image
+    };
+    const Band bands[] = {
+        {thickness.Top, Rectangle(rect.X, rect.Y, rect.Width, thickness.Top), Point(0, 0)},
+        {thickness.Left, Rectangle(rect.X, rect.Y, thickness.Left, rect.Height), Point(0, 0)},
+        {thickness.Right, Rectangle(rect.X + rect.Width - thickness.Right, rect.Y, thickness.Right, rect.Height),
+         Point(thickness.Right - rect.Width, 0)},
+        {thickness.Bottom, Rectangle(rect.X, rect.Y + rect.Height - thickness.Bottom, rect.Width, thickness.Bottom),
+         Point(0, thickness.Bottom - rect.Height)},
+    };
+    for (const Band& band : bands) {
+        // A band of an empty control has no pixels (and no bitmap can hold it).
+        if (band.thickness <= 0 || band.dest.Width <= 0 || band.dest.Height <= 0) continue;
+        Bitmap image(band.dest.Width, band.dest.Height);
+        {
+            std::unique_ptr<Graphics> bg = Graphics::FromImage(image);
+            bg->SetSmoothingMode(D2::SmoothingMode::HighQuality);
+            RectangleF outline(static_cast<float>(band.outlineAt.X), static_cast<float>(band.outlineAt.Y),
+                               static_cast<float>(rect.Width - 1), static_cast<float>(rect.Height - 1));
+            GraphicsPath path = RoundRect(outline, static_cast<float>(radius) * 2.0f, edges);
+            SolidBrush brush(color);
+            bg->FillPath(brush, path);
+            Pen pen(color, 1.0f);
+            bg->DrawPath(pen, path);
+        }
+        g.DrawImageUnscaled(image, band.dest.X, band.dest.Y);
+    }
+}
+
+// ============================================================================
+// Colours
+// ============================================================================
+
+Color GraphicsHelper::BlendColorARGB(Color a, Color b, double amount) {
+    if (amount > 255.0) return a;
+    const double r = amount / 255.0;
+    auto mix = [r](int from, int to) { return ClampToByte(std::trunc(to * (1.0 - r) + from * r)); };
+    return Color::FromArgb(mix(a.GetA(), b.GetA()), mix(a.GetR(), b.GetR()), mix(a.GetG(), b.GetG()),
+                           mix(a.GetB(), b.GetB()));
+}
+
+Color GraphicsHelper::Interpolate(Color a, Color b, int percent) {
+    if (a == Color::Transparent) a = Color::Empty;
+    if (b == Color::Transparent) b = Color::Empty;
+    // In 64 bits: a percent far outside 0..100 must not overflow.
+    const std::int64_t amount = 255 - static_cast<std::int64_t>(percent) * 255 / 100;
+    return BlendColorARGB(a, b, static_cast<double>(amount));
+}
+
+Color GraphicsHelper::BindColor(Color a, Color b) {
+    auto mean = [](int x, int y) { return ClampToByte(std::trunc((x + y) / 2.0)); };
+    return Color::FromArgb(mean(a.GetA(), b.GetA()), mean(a.GetR(), b.GetR()), mean(a.GetG(), b.GetG()),
+                           mean(a.GetB(), b.GetB()));
+}
+
+StringAlignment GraphicsHelper::HorToStringAlign(HorizontalAlignment align) {
+    switch (align) {
+        case HorizontalAlignment::Left:
+            return StringAlignment::Near;
+        case HorizontalAlignment::Center:
+            return StringAlignment::Center;
+        case HorizontalAlignment::Right:
+            return StringAlignment::Far;
+    }
+    return static_cast<StringAlignment>(static_cast<int>(align));
+}
+
+// ============================================================================
+// Images
+// ============================================================================
+
+std::shared_ptr<Image> GraphicsHelper::FlipRotateImage(std::shared_ptr<Image> image, Enums::FlipOrientation flip,
+                                                       float angle) {
+    if (!image || (flip == Enums::FlipOrientation::Normal && angle == 0.0f)) return image;
+    const int w = image->GetWidth(), h = image->GetHeight();
+    auto result = std::make_shared<Bitmap>(w, h);
+    {
+        std::unique_ptr<Graphics> g = Graphics::FromImage(*result);
+        g->SetInterpolationMode(D2::InterpolationMode::HighQualityBicubic);
+        if (angle != 0.0f) {
+            // Turn about the centre; the canvas keeps its size.
+            g->TranslateTransform(static_cast<float>(w / 2), static_cast<float>(h / 2));
+            g->RotateTransform(angle);
+            g->TranslateTransform(static_cast<float>(-(w / 2)), static_cast<float>(-(h / 2)));
+        }
+        g->DrawImage(*image, 0, 0);
+    }
+    if (flip == Enums::FlipOrientation::Horizontal)
+        result->RotateFlip(System::Drawing::RotateFlipType::RotateNoneFlipX);
+    else if (flip == Enums::FlipOrientation::Vertical)
+        result->RotateFlip(System::Drawing::RotateFlipType::RotateNoneFlipY);
+    return result;
+}
+
+Rectangle GraphicsHelper::ImageRectangleFromSizeMode(const Image* image, Rectangle bounds, Padding padding,
+                                                     PictureBoxSizeMode mode) {
+    Rectangle r(bounds.X + padding.Left, bounds.Y + padding.Top, bounds.Width - (padding.Left + padding.Right),
+                bounds.Height - (padding.Top + padding.Bottom));
+    if (!image || mode == PictureBoxSizeMode::StretchImage) return r;
+    const int iw = image->GetWidth(), ih = image->GetHeight();
+    switch (mode) {
+        case PictureBoxSizeMode::Normal:
+        case PictureBoxSizeMode::AutoSize:
+            r.Width = iw;
+            r.Height = ih;
+            break;
+        case PictureBoxSizeMode::CenterImage:
+            r.X = RoundHalfToEven(r.X + (r.Width - iw) / 2.0);
+            r.Y = RoundHalfToEven(r.Y + (r.Height - ih) / 2.0);
+            r.Width = iw;
+            r.Height = ih;
+            break;
+        case PictureBoxSizeMode::Zoom: {
+            const float scale = std::min(static_cast<float>(bounds.Width) / static_cast<float>(iw),
+                                         static_cast<float>(bounds.Height) / static_cast<float>(ih));
+            r.Width = RoundHalfToEven(static_cast<float>(iw) * scale);
+            r.Height = RoundHalfToEven(static_cast<float>(ih) * scale);
+            r.X = RoundHalfToEven((bounds.Width - r.Width) / 2.0);
+            r.Y = RoundHalfToEven((bounds.Height - r.Height) / 2.0);
+            break;
+        }
+        default:
+            break;
+    }
+    return r;
+}
+
+void GraphicsHelper::DrawBackgroundImage(Graphics& g, const std::shared_ptr<Image>& image, ImageLayout layout,
+                                         Rectangle bounds, Rectangle clip, Point scrollOffset, RightToLeft rtl) {
+    if (!image) return;
+    if (layout == ImageLayout::Tile) {
+        System::Drawing::TextureBrush brush(image, D2::WrapMode::Tile);
+        if (scrollOffset != Point(0, 0))
+            brush.TranslateTransform(static_cast<float>(scrollOffset.X), static_cast<float>(scrollOffset.Y));
+        g.FillRectangle(brush, clip);
+        return;
+    }
+    const int iw = image->GetWidth(), ih = image->GetHeight();
+    Rectangle place(bounds.X, bounds.Y, iw, ih);
+    switch (layout) {
+        case ImageLayout::None:
+            if (rtl == RightToLeft::Yes) place.X = bounds.X + bounds.Width - iw;
+            break;
+        case ImageLayout::Center:
+            place.X = bounds.X + (bounds.Width - iw) / 2;
+            place.Y = bounds.Y + (bounds.Height - ih) / 2;
+            break;
+        case ImageLayout::Stretch:
+            place = bounds;
+            break;
+        case ImageLayout::Zoom:
+            if (static_cast<double>(bounds.Width) / iw > static_cast<double>(bounds.Height) / ih) {
+                place.Height = bounds.Height;
+                place.Width = static_cast<int>(static_cast<double>(iw) * bounds.Height / ih);
+                place.X = bounds.X + (bounds.Width - place.Width) / 2;
+            } else {
+                place.Width = bounds.Width;
+                place.Height = static_cast<int>(static_cast<double>(ih) * bounds.Width / iw);
+                place.Y = bounds.Y + (bounds.Height - place.Height) / 2;
+            }
+            break;
+        default:
+            break;
+    }
+    Rectangle visible = Rectangle::Intersect(Rectangle::Intersect(place, bounds), clip);
+    if (visible.Width <= 0 || visible.Height <= 0 || place.Width <= 0 || place.Height <= 0) return;
+    // Edge pixels of a scaled image mirror instead of fading into nothing.
+    System::Drawing::Imaging::ImageAttributes attributes;
+    attributes.SetWrapMode(D2::WrapMode::TileFlipXY);
+    const bool scaled = layout == ImageLayout::Stretch || layout == ImageLayout::Zoom;
+    if (visible == place) {
+        g.DrawImage(*image, place, 0, 0, iw, ih, System::Drawing::GraphicsUnit::Pixel, scaled ? &attributes : nullptr);
+        return;
+    }
+    System::Drawing::GraphicsStateGuard guard(g);
+    g.IntersectClip(visible);
+    g.DrawImage(*image, place, 0, 0, iw, ih, System::Drawing::GraphicsUnit::Pixel, scaled ? &attributes : nullptr);
+}
+
+// ============================================================================
+// Text
+// ============================================================================
+
+void GraphicsHelper::DrawTextImage(Graphics& g, const std::string& text, Color foreColor,
+                                   const System::Drawing::Font& font, HorizontalAlignment textAlign,
+                                   System::Drawing::Text::TextRenderingHint hint, Point textOffset,
+                                   const Image* image, Size imageSize, HorizontalAlignment imageAlign,
+                                   Point imageOffset, bool imageOnTop, Padding padding, Rectangle bounds) {
+    try {
+        const SizeF measured = g.MeasureString(text, font);
+        const int textWidth = static_cast<int>(measured.Width);
+        // (1), (2): the text box and its horizontal start.
+        Rectangle textBox(textOffset.X, textOffset.Y, bounds.Width, bounds.Height);
+        if (textAlign == HorizontalAlignment::Left)
+            textBox.X += 10;
+        else if (textAlign == HorizontalAlignment::Right)
+            textBox.X = textOffset.X - 10;
+
+        // (3): the image box, and the room the text leaves for it.
+        if (image) {
+            const int iw = imageSize.Width, ih = imageSize.Height;
+            auto centreOffset = [](int inner, int outer) { return RoundHalfToEven(outer / 2.0 - inner / 2.0); };
+            auto stackShift = [&] { return static_cast<int>(ih + measured.Height) / 3; };
+            Rectangle imageBox(imageOffset.X, imageOffset.Y, iw, ih);
+            switch (imageAlign) {
+                case HorizontalAlignment::Left:
+                    if (!imageOnTop && textAlign == HorizontalAlignment::Left) textBox.X += iw + 5;
+                    imageBox.X += 10;
+                    break;
+                case HorizontalAlignment::Right:
+                    if (!imageOnTop && textAlign == HorizontalAlignment::Right) textBox.X -= iw + 5;
+                    imageBox.X = bounds.Width - (iw + imageBox.X + 10);
+                    break;
+                case HorizontalAlignment::Center:
+                    imageBox.X += centreOffset(iw, bounds.Width);
+                    break;
+            }
+            imageBox.Y += centreOffset(ih, bounds.Height);
+            if (imageOnTop && !text.empty()) {
+                const int d = stackShift();
+                imageBox.Y -= d;
+                textBox.Y += d;
+            } else if (imageAlign == HorizontalAlignment::Center && textAlign == HorizontalAlignment::Center) {
+                if (bounds.Width > textWidth) {
+                    textBox.X += iw / 2;
+                    textBox.X += textOffset.X;
+                    textBox.X += 2;
+                    imageBox.X -= textWidth / 2;
+                    imageBox.X -= 1;
+                    imageBox.X += imageOffset.X;
+                } else {
+                    const int d = stackShift();
+                    imageBox.Y -= d;
+                    textBox.Y += d;
+                }
+            }
+            imageBox.Offset(bounds.X, bounds.Y);
+            g.DrawImage(*image, imageBox);
+        }
+
+        // (4): the text, inside the padding, centred vertically.
+        textBox = Rectangle(textBox.X + padding.Left, textBox.Y + padding.Top,
+                            textBox.Width - (padding.Left + padding.Right),
+                            textBox.Height - (padding.Top + padding.Bottom));
+        textBox.Offset(bounds.X, bounds.Y);
+        g.SetTextRenderingHint(hint);
+        System::Drawing::StringFormat format(System::Drawing::StringFormatFlags::LineLimit);
+        format.SetAlignment(textAlign == HorizontalAlignment::Left    ? StringAlignment::Near
+                            : textAlign == HorizontalAlignment::Right ? StringAlignment::Far
+                                                                      : StringAlignment::Center);
+        format.SetLineAlignment(StringAlignment::Center);
+        SolidBrush brush(foreColor);
+        g.DrawString(text, font, brush, RectangleF(textBox), &format);
+    } catch (const std::exception&) {
+        // A text that cannot be laid out or an image that cannot be drawn
+        // leaves this paint without them.
+    }
+}
+
+}  // namespace Orva::Qiv::WinForms::Helpers
