@@ -35,5 +35,16 @@ if(ORVA_SANITIZE)
 else()
   set(ORVA_PC_EXTRA_FLAGS "")
 endif()
+# The prefix is written relative to the .pc file's own folder, so an installed
+# tree can be moved (or staged under DESTDIR-like prefixes) and still resolve.
+# An absolute libdir cannot be made relative: then the prefix is written as is.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(ORVA_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH _orva_pc_up
+       "/orva-prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/orva-prefix")
+  string(REGEX REPLACE "/$" "" _orva_pc_up "${_orva_pc_up}")
+  set(ORVA_PC_PREFIX "\${pcfiledir}/${_orva_pc_up}")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/orvaqiv.pc.in ${PROJECT_BINARY_DIR}/orvaqiv.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/orvaqiv.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -338,6 +338,7 @@ void Control::ReleaseDisposedControls() {
 void Control::Dispose(bool disposing) {
     if (disposing && !disposing_) {
         disposing_ = true;
+        Detail::InputRouter::OnControlDisposing(*this);  // capture and hover tracking end
         if (parent_ && GetVisible()) parent_->InvalidateInTop(GetBounds());
         // Children first; they stay owned by this control until it is freed.
         for (int i = controls_.Count() - 1; i >= 0; --i) {

@@ -28,17 +28,12 @@ MouseButtons XButtonOf(IntPtr wParam) {
 int DialogCodeMask(Keys keyCode) {
     int mask = N::DLGC_WANTALLKEYS;
     switch (keyCode) {
-        case Keys::Tab:
-            mask |= N::DLGC_WANTTAB;
-            break;
+        case Keys::Tab: mask |= N::DLGC_WANTTAB; break;
         case Keys::Left:
         case Keys::Right:
         case Keys::Up:
-        case Keys::Down:
-            mask |= N::DLGC_WANTARROWS;
-            break;
-        default:
-            break;
+        case Keys::Down: mask |= N::DLGC_WANTARROWS; break;
+        default: break;
     }
     return mask;
 }
@@ -208,9 +203,7 @@ void Control::WmMouse(Message& m) {
             OnMouseHover(e);
             return;
         }
-        default:
-            DefWndProc(m);
-            return;
+        default: DefWndProc(m); return;
     }
 }
 
@@ -308,9 +301,7 @@ void Control::WmKey(Message& m) {
             DefWndProc(m);
             return;
         }
-        default:
-            DefWndProc(m);
-            return;
+        default: DefWndProc(m); return;
     }
 }
 

@@ -21,8 +21,7 @@ public:
     // The pointer is at `client` (it moved there, or entered the window there).
     virtual void OnNativeMouseMove(System::Drawing::Point client, Keys modifiers) = 0;
     // One button went down or up at `client`.
-    virtual void OnNativeMouseButton(MouseButtons button, bool down, System::Drawing::Point client,
-                                     Keys modifiers) = 0;
+    virtual void OnNativeMouseButton(MouseButtons button, bool down, System::Drawing::Point client, Keys modifiers) = 0;
     // The wheel turned by delta (120 a notch, positive away from the user or
     // to the right for a horizontal wheel).
     virtual void OnNativeMouseWheel(int delta, bool horizontal, System::Drawing::Point client, Keys modifiers) = 0;

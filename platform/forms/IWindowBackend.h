@@ -69,14 +69,10 @@ public:
 
 // The back ends the program knows, by name. The headless back end is always
 // there; others register a factory and a probe that says whether they can run
-// here (for x11: DISPLAY is set and the display opens). The X11 back end
-// joins the built-in list when its header
-// platform/backends/x11/X11BackendRegistration.h is in the tree; that header
-// declares, in this namespace,
-//     std::unique_ptr<IWindowBackend> CreateX11Backend();
-//     bool IsX11BackendAvailable();
-// and is registered as "x11" with automatic priority 10. Anything else can
-// call Register at start-up.
+// here (for x11: DISPLAY is set and the display opens). The built-in ones
+// are "headless" (automatic priority 0) and "x11" (priority 10, through
+// platform/backends/x11/X11BackendRegistration.h). Anything else can call
+// Register at start-up.
 class WindowBackends {
 public:
     using Factory = std::function<std::unique_ptr<IWindowBackend>()>;

@@ -178,7 +178,8 @@ void TrackHover(InputThread& t) {
     Control* c = Alive(t.hoverControl);
     if (!c || t.hoverTimer == 0) return;
     System::Drawing::Size s = SystemInformation::GetMouseHoverSize();
-    if (std::abs(t.position.X - t.hoverOrigin.X) > s.Width / 2 || std::abs(t.position.Y - t.hoverOrigin.Y) > s.Height / 2)
+    if (std::abs(t.position.X - t.hoverOrigin.X) > s.Width / 2 ||
+        std::abs(t.position.Y - t.hoverOrigin.Y) > s.Height / 2)
         StartHover(t, *c);
 }
 
@@ -247,7 +248,10 @@ int ButtonMessage(MouseButtons button, bool down, bool doubleClick, bool nonClie
         {N::WM_NCMBUTTONDOWN, N::WM_NCMBUTTONUP, N::WM_NCMBUTTONDBLCLK},
         {N::WM_NCXBUTTONDOWN, N::WM_NCXBUTTONUP, N::WM_NCXBUTTONDBLCLK},
     };
-    int row = button == MouseButtons::Left ? 0 : button == MouseButtons::Right ? 1 : button == MouseButtons::Middle ? 2 : 3;
+    int row = button == MouseButtons::Left     ? 0
+              : button == MouseButtons::Right  ? 1
+              : button == MouseButtons::Middle ? 2
+                                               : 3;
     int col = !down ? 1 : doubleClick ? 2 : 0;
     return nonClient ? edge[row][col] : client[row][col];
 }
@@ -524,16 +528,27 @@ void InputRouter::OnControlUnavailable(Control& control) {
     FocusManager::OnControlUnavailable(control);
 }
 
-void InputRouter::OnControlRemoved(Control& owner, Control& removed) {
-    InputThread& t = State();
-    if (InSubtree(t.capture.Get(), removed)) t.capture = nullptr;
-    if (InSubtree(t.hot.Get(), removed)) {
+namespace {
+
+// Capture, enter/leave and hover tracking forget a control (and what is
+// inside it) without raising anything.
+void Forget(InputThread& t, Control& control) {
+    if (InSubtree(t.capture.Get(), control)) t.capture = nullptr;
+    if (InSubtree(t.hot.Get(), control)) t.hot = nullptr;
+    if (InSubtree(t.hoverControl.Get(), control)) {
         StopHover(t);
-        t.hot = nullptr;
         t.hoverControl = nullptr;
     }
+}
+
+}  // namespace
+
+void InputRouter::OnControlRemoved(Control& owner, Control& removed) {
+    Forget(State(), removed);
     FocusManager::OnControlRemoved(owner, removed);
 }
+
+void InputRouter::OnControlDisposing(Control& control) { Forget(State(), control); }
 
 }  // namespace Detail
 

@@ -48,6 +48,9 @@ public:
     // `removed` left `owner`'s collection (to be disposed, handed back or
     // moved to another parent).
     static void OnControlRemoved(Control& owner, Control& removed);
+    // The control is being disposed: its capture and hover tracking end (the
+    // focus moves on when it leaves its parent).
+    static void OnControlDisposing(Control& control);
 
     // A control that is alive and not disposed, else null.
     static Control* Live(Control* control);

@@ -17,7 +17,9 @@ constexpr MouseButtons operator|(MouseButtons a, MouseButtons b) {
 constexpr MouseButtons operator&(MouseButtons a, MouseButtons b) {
     return static_cast<MouseButtons>(static_cast<int>(a) & static_cast<int>(b));
 }
-constexpr MouseButtons operator~(MouseButtons a) { return static_cast<MouseButtons>(~static_cast<int>(a) & 0x01F00000); }
+constexpr MouseButtons operator~(MouseButtons a) {
+    return static_cast<MouseButtons>(~static_cast<int>(a) & 0x01F00000);
+}
 constexpr bool HasFlag(MouseButtons value, MouseButtons flag) {
     return (static_cast<int>(value) & static_cast<int>(flag)) == static_cast<int>(flag);
 }

@@ -3,13 +3,9 @@
 #include <mutex>
 
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/backends/x11/X11BackendRegistration.h"
 #include "platform/forms/IWindowBackend.h"
 #include "platform/system/Exception.h"
-
-#if __has_include("platform/backends/x11/X11BackendRegistration.h")
-#include "platform/backends/x11/X11BackendRegistration.h"
-#define ORVA_HAVE_X11_BACKEND 1
-#endif
 
 namespace System::Windows::Forms {
 
@@ -34,15 +30,13 @@ Registry& GetRegistry() {
     return *r;
 }
 
-// The back ends that ship with the library: headless always, x11 when its
-// sources are part of the build (see IWindowBackend.h).
+// The back ends that ship with the library: headless, always usable, and
+// x11, whose probe opens nothing unless DISPLAY is set.
 void RegisterBuiltins(Registry& r) {
     if (r.builtinsDone) return;
     r.builtinsDone = true;
     r.entries["headless"] = Entry{[] { return std::make_unique<HeadlessBackend>(); }, [] { return true; }, 0};
-#ifdef ORVA_HAVE_X11_BACKEND
     r.entries["x11"] = Entry{[] { return CreateX11Backend(); }, [] { return IsX11BackendAvailable(); }, 10};
-#endif
 }
 
 std::shared_ptr<IWindowBackend> Create(Registry& r, const std::string& name) {

@@ -114,11 +114,11 @@ TEST_F(InputKeyboardTest, AKeyGoesThroughThePipelineInThePlatformsOrder) {
     const std::string chr = std::to_string(System::Native::WM_CHAR);
     const std::string up = std::to_string(System::Native::WM_KEYUP);
     input.PressKey(Keys::A, "a");
-    EXPECT_EQ(log.Take(), (Log{"k.PreviewKeyDown 65", "k.PreProcessMessage " + down, "k.ProcessCmdKey 65",
-                               "box.ProcessCmdKey 65", "k.IsInputKey 65", "k.ProcessDialogKey 65",
-                               "box.ProcessDialogKey 65", "k.KeyDown 65", "k.PreProcessMessage " + chr,
-                               "k.IsInputChar 97", "k.ProcessDialogChar 97", "k.KeyPress 97",
-                               "k.PreProcessMessage " + up, "k.KeyUp 65"}));
+    EXPECT_EQ(log.Take(),
+              (Log{"k.PreviewKeyDown 65", "k.PreProcessMessage " + down, "k.ProcessCmdKey 65", "box.ProcessCmdKey 65",
+                   "k.IsInputKey 65", "k.ProcessDialogKey 65", "box.ProcessDialogKey 65", "k.KeyDown 65",
+                   "k.PreProcessMessage " + chr, "k.IsInputChar 97", "k.ProcessDialogChar 97", "k.KeyPress 97",
+                   "k.PreProcessMessage " + up, "k.KeyUp 65"}));
     // Modifiers travel in the key data; Ctrl+A types character 1.
     Keys seen = Keys::None;
     k->KeyDown += [&](KeyEventArgs& e) {
@@ -147,9 +147,10 @@ TEST_F(InputKeyboardTest, ArrowsTakenInProcessDialogKeyRaiseNoKeyDown) {
     // An input key skips ProcessDialogKey and reaches KeyDown.
     k->arrowsAreInput = true;
     input.PressKey(Keys::Down);
-    EXPECT_EQ(log.Take(), (Log{"k.PreviewKeyDown 40", "k.PreProcessMessage " + std::to_string(System::Native::WM_KEYDOWN),
-                               "k.ProcessCmdKey 40", "box.ProcessCmdKey 40", "k.IsInputKey 40", "k.KeyDown 40",
-                               "k.PreProcessMessage " + std::to_string(System::Native::WM_KEYUP), "k.KeyUp 40"}));
+    EXPECT_EQ(log.Take(),
+              (Log{"k.PreviewKeyDown 40", "k.PreProcessMessage " + std::to_string(System::Native::WM_KEYDOWN),
+                   "k.ProcessCmdKey 40", "box.ProcessCmdKey 40", "k.IsInputKey 40", "k.KeyDown 40",
+                   "k.PreProcessMessage " + std::to_string(System::Native::WM_KEYUP), "k.KeyUp 40"}));
     // So does a key that PreviewKeyDown marks as one.
     k->arrowsAreInput = false;
     k->PreviewKeyDown += [](PreviewKeyDownEventArgs& e) {
@@ -175,6 +176,19 @@ TEST_F(InputKeyboardTest, SuppressKeyPressDropsTheCharacterAndHandledDoesNot) {
         EXPECT_EQ(std::count(got.begin(), got.end(), "k.KeyPress 98"), c.keyPress ? 1 : 0)
             << "handled " << c.handled << " suppress " << c.suppress;
     }
+}
+
+TEST_F(InputKeyboardTest, AControlDisposedInItsKeyDownGetsNothingMore) {
+    k->KeyDown += [this] { k->Dispose(); };
+    input.PressKey(Keys::C, "c");
+    EXPECT_EQ(Events(), (Log{"k.PreviewKeyDown 67", "k.KeyDown 67"}));
+    // The focus moved on to the next control in tab order, the box, which
+    // takes the next key.
+    EXPECT_TRUE(box->GetFocused());
+    Keys boxKey = Keys::None;
+    box->KeyDown += [&](KeyEventArgs& e) { boxKey = e.GetKeyData(); };
+    input.PressKey(Keys::D);
+    EXPECT_EQ(boxKey, Keys::D);
 }
 
 TEST_F(InputKeyboardTest, TypedTextArrivesAsKeyPressCharacters) {

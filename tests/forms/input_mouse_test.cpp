@@ -11,6 +11,7 @@
 #include "platform/forms/InputDriver.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/SystemInformation.h"
+#include "platform/native/NativeConstants.h"
 #include "platform/system/WeakRef.h"
 #include "support/EventLog.h"
 #include "support/FormsFixture.h"
@@ -27,6 +28,19 @@ class UserMouseControl : public Control {
 public:
     UserMouseControl() { SetStyle(ControlStyles::UserMouse, true); }
     void SetStandardDoubleClick(bool on) { SetStyle(ControlStyles::StandardDoubleClick, on); }
+};
+
+// A bordered panel that notes the presses on its border.
+class EdgeWatcher : public Panel {
+public:
+    EdgeWatcher() { SetBorderStyle(BorderStyle::FixedSingle); }
+    std::vector<int> edgePresses;  // hit-test codes
+
+protected:
+    void WndProc(Message& m) override {
+        if (m.Msg == System::Native::WM_NCLBUTTONDOWN) edgePresses.push_back(static_cast<int>(m.WParam));
+        Panel::WndProc(m);
+    }
 };
 
 // A form of 200 x 200 with two controls side by side and a panel holding a
@@ -97,15 +111,14 @@ TEST_F(InputMouseTest, HitTestingTakesTheFrontmostVisibleEnabledControl) {
     hidden->Hide();
     auto* disabled = Add(*p, std::make_unique<Control>(), {60, 10, 30, 30}, "disabled");
     disabled->SetEnabled(false);
-    auto* bordered = Add(form, std::make_unique<Panel>(), {130, 100, 40, 40}, "bordered");
-    bordered->SetBorderStyle(BorderStyle::FixedSingle);
+    auto* bordered = Add(form, std::make_unique<EdgeWatcher>(), {130, 100, 40, 40}, "bordered");
     struct Case {
         Point at;
         std::string receiver;  // of the MouseMove; "" for none
     };
     const Case cases[] = {
-        {{140, 20}, "back"},  {{160, 40}, "front"}, {{140, 70}, "f"},        {{75, 95}, "p"},
-        {{130, 100}, ""},     {{131, 101}, "bordered"}, {{100, 150}, "p"}, {{30, 100}, "c"},
+        {{140, 20}, "back"}, {{160, 40}, "front"},     {{140, 70}, "f"},  {{75, 95}, "p"},
+        {{130, 100}, ""},    {{131, 101}, "bordered"}, {{100, 150}, "p"}, {{30, 100}, "c"},
     };
     for (const Case& k : cases) {
         input.MoveTo(k.at);
@@ -117,6 +130,10 @@ TEST_F(InputMouseTest, HitTestingTakesTheFrontmostVisibleEnabledControl) {
     back->BringToFront();
     input.MoveTo(160, 40);
     EXPECT_EQ(log.Take().back(), "back.MouseMove None 0 (30,30)");
+    // A press on a border is a non-client press: no MouseDown.
+    input.Click({130, 120});
+    EXPECT_EQ(bordered->edgePresses, (std::vector<int>{System::Native::HTBORDER}));
+    for (const std::string& e : log.Take()) EXPECT_EQ(e.find("bordered.Mouse"), std::string::npos) << e;
 }
 
 TEST_F(InputMouseTest, APressCapturesThePointerUntilTheLastButtonIsReleased) {
@@ -154,8 +171,8 @@ TEST_F(InputMouseTest, ClicksAndDoubleClicksFollowTheDoubleClickTimeAndArea) {
     input.MoveTo(20, 20);
     log.Take();
     input.Click();
-    EXPECT_EQ(log.Take(),
-              (Log{"a.MouseDown Left 1 (10,10)", "a.Click", "a.MouseClick Left 1 (10,10)", "a.MouseUp Left 1 (10,10)"}));
+    EXPECT_EQ(log.Take(), (Log{"a.MouseDown Left 1 (10,10)", "a.Click", "a.MouseClick Left 1 (10,10)",
+                               "a.MouseUp Left 1 (10,10)"}));
     input.Click();
     EXPECT_EQ(log.Take(), (Log{"a.MouseDown Left 2 (10,10)", "a.DoubleClick", "a.MouseDoubleClick Left 2 (10,10)",
                                "a.MouseUp Left 1 (10,10)"}));

@@ -19,8 +19,7 @@ run("${WORK}/cmake/consumer" "${WORK}/cmake/out.png")
 # pkg-config
 file(MAKE_DIRECTORY "${WORK}/pc")
 set(ENV{PKG_CONFIG_PATH} "${PREFIX}/lib/pkgconfig:${PREFIX}/lib/x86_64-linux-gnu/pkgconfig")
-# The package was configured for its final prefix; point it at the staging one.
-execute_process(COMMAND pkg-config --define-variable=prefix=${PREFIX} --cflags --libs orvaqiv
+execute_process(COMMAND pkg-config --cflags --libs orvaqiv
   RESULT_VARIABLE rc OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "pkg-config could not find orvaqiv")

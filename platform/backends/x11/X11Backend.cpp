@@ -7,6 +7,7 @@
 #include "platform/backends/x11/X11Window.h"
 #include "platform/system/Exception.h"
 
+// Xlib's headers come last: they define macros that clash with our names.
 #include <X11/Xlib.h>
 
 namespace System::Windows::Forms {

@@ -135,14 +135,10 @@ Keys X11Keys::ModifiersFromState(unsigned int state) {
 
 Keys X11Keys::ModifierOfKey(Keys keyCode) {
     switch (keyCode) {
-        case Keys::ShiftKey:
-            return Keys::Shift;
-        case Keys::ControlKey:
-            return Keys::Control;
-        case Keys::Menu:
-            return Keys::Alt;
-        default:
-            return kNoKey;
+        case Keys::ShiftKey: return Keys::Shift;
+        case Keys::ControlKey: return Keys::Control;
+        case Keys::Menu: return Keys::Alt;
+        default: return kNoKey;
     }
 }
 
@@ -154,7 +150,8 @@ std::string X11Keys::TextOf(unsigned long keysym, const char* latin1, int length
         return out;
     }
     // Key symbols 0x01000000 + U name Unicode characters directly.
-    if (keysym >= 0x01000100 && keysym <= 0x0110FFFF) Detail::AppendUtf8(out, static_cast<char32_t>(keysym - 0x01000000));
+    if (keysym >= 0x01000100 && keysym <= 0x0110FFFF)
+        Detail::AppendUtf8(out, static_cast<char32_t>(keysym - 0x01000000));
     return out;
 }
 

@@ -29,8 +29,7 @@ namespace {
 constexpr Keys kNoKeys{};
 constexpr MouseButtons kNoButton{};
 constexpr long kEventMask = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
-                            ButtonReleaseMask | PointerMotionMask | EnterWindowMask | LeaveWindowMask |
-                            FocusChangeMask;
+                            ButtonReleaseMask | PointerMotionMask | EnterWindowMask | LeaveWindowMask | FocusChangeMask;
 
 MouseButtons ButtonOf(unsigned int button) {
     switch (button) {
@@ -80,9 +79,8 @@ void X11Window::SetTitle(const std::string& title) {
     Display* d = connection_->GetDisplay();
     if (!d || !window_) return;
     XStoreName(d, window_, title.c_str());
-    XChangeProperty(d, window_, connection_->GetNetWmNameAtom(), connection_->GetUtf8StringAtom(), 8,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
-                    static_cast<int>(title.size()));
+    XChangeProperty(d, window_, connection_->GetNetWmNameAtom(), connection_->GetUtf8StringAtom(), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
     XFlush(d);
 }
 
@@ -157,16 +155,21 @@ void X11Window::Present(cairo_surface_t* backBuffer, Rectangle dirty) {
     // The image borrows the back buffer's memory: cairo's ARGB32 pixels are
     // native-endian 32-bit words, which a 24-bit xRGB visual reads as they
     // are (the alpha byte is padding to it).
-    XImage* image = XCreateImage(d, DefaultVisual(d, screen), static_cast<unsigned>(DefaultDepth(d, screen)),
-                                 ZPixmap, 0, reinterpret_cast<char*>(data), static_cast<unsigned>(width),
+    XImage* image = XCreateImage(d, DefaultVisual(d, screen), static_cast<unsigned>(DefaultDepth(d, screen)), ZPixmap,
+                                 0, reinterpret_cast<char*>(data), static_cast<unsigned>(width),
                                  static_cast<unsigned>(height), 32, stride);
     if (!image) return;
+    const bool direct = image->bits_per_pixel == 32;
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    if (image->bits_per_pixel == 32)
+    if (direct)
         XPutImage(d, window_, static_cast<GC>(gc_), image, area.X, area.Y, area.X, area.Y,
                   static_cast<unsigned>(area.Width), static_cast<unsigned>(area.Height));
     image->data = nullptr;  // cairo owns the pixels
     XDestroyImage(image);
+    if (!direct) {
+        PresentConverted(data, stride, area);
+        return;
+    }
     XFlush(d);
 }
 
@@ -216,12 +219,8 @@ void X11Window::HandleEvent(XEvent& event) {
             }
             break;
         }
-        case MapNotify:
-            mapped_ = true;
-            break;
-        case UnmapNotify:
-            mapped_ = false;
-            break;
+        case MapNotify: mapped_ = true; break;
+        case UnmapNotify: mapped_ = false; break;
         case ClientMessage:
             if (event.xclient.message_type == connection_->GetWmProtocolsAtom() &&
                 static_cast<unsigned long>(event.xclient.data.l[0]) == connection_->GetWmDeleteWindowAtom())
@@ -260,7 +259,8 @@ void X11Window::HandleEvent(XEvent& event) {
             if (!s) break;
             // Buttons 4 to 7 are the wheel's notches (up, down, left, right).
             if (b.button >= 4 && b.button <= 7) {
-                if (down) s->OnNativeMouseWheel(b.button == 4 || b.button == 7 ? 120 : -120, b.button >= 6, p, modifiers);
+                if (down)
+                    s->OnNativeMouseWheel(b.button == 4 || b.button == 7 ? 120 : -120, b.button >= 6, p, modifiers);
                 break;
             }
             const MouseButtons button = ButtonOf(b.button);
@@ -317,8 +317,7 @@ void X11Window::HandleEvent(XEvent& event) {
             if (INativeInputSink* s = sink()) s->OnNativeFocus(event.type == FocusIn);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -1,0 +1,322 @@
+// The X11 back end end to end: a private Xvfb, a form with a coloured panel
+// and a button-like control, a click sent through the X server (XTest), and
+// the window's pixels read back from the server. Skipped where Xvfb cannot
+// start.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/backends/x11/X11BackendRegistration.h"
+#include "platform/backends/x11/X11Window.h"
+#include "platform/drawing/Bitmap.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Dispatcher.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Panel.h"
+
+// Xlib last: its macros clash with names of the forms layer.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+// Xlib's event-type macro would rename Control::KeyPress below.
+#undef KeyPress
+
+extern char** environ;
+
+using namespace System::Windows::Forms;
+using System::Drawing::Color;
+
+namespace {
+
+// An Xvfb of our own on the first free display from :91 to :99, stopped by
+// its process id.
+class XvfbServer {
+public:
+    XvfbServer() {
+        for (int n = 91; n <= 99 && pid_ <= 0; ++n) TryStart(n);
+    }
+    ~XvfbServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+        }
+    }
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+
+    bool IsRunning() const { return pid_ > 0; }
+    const std::string& GetDisplay() const { return display_; }
+    const std::string& GetError() const { return error_; }
+
+private:
+    static bool Exists(const std::string& path) {
+        struct stat st;
+        return stat(path.c_str(), &st) == 0;
+    }
+
+    void TryStart(int n) {
+        const std::string number = std::to_string(n);
+        if (Exists("/tmp/.X" + number + "-lock") || Exists("/tmp/.X11-unix/X" + number)) return;
+        // Xvfb writes the display number to this pipe once it accepts
+        // connections.
+        int ready[2];
+        if (pipe(ready) != 0) {
+            error_ = "no pipe";
+            return;
+        }
+        fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+        const std::string display = ":" + number;
+        const std::string fd = std::to_string(ready[1]);
+        std::vector<std::string> args{"Xvfb",      display, "-screen",    "0", "640x480x24",
+                                      "-nolisten", "tcp",   "-displayfd", fd};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        if (rc != 0) {
+            close(ready[0]);
+            error_ = "Xvfb is not installed or cannot be run";
+            return;
+        }
+        // Start-up only: wait for the ready notice (bounded), then make sure
+        // the display opens, polling a bounded number of times.
+        pollfd p{ready[0], POLLIN, 0};
+        poll(&p, 1, 10000);
+        close(ready[0]);
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                error_ = "Xvfb exited on " + display;
+                return;
+            }
+            if (Display* d = XOpenDisplay(display.c_str())) {
+                XCloseDisplay(d);
+                pid_ = pid;
+                display_ = display;
+                return;
+            }
+            timespec pause{0, 100 * 1000 * 1000};
+            nanosleep(&pause, nullptr);
+        }
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        error_ = "Xvfb did not accept connections on " + display;
+    }
+
+    pid_t pid_ = -1;
+    std::string display_;
+    std::string error_ = "no free display number from :91 to :99";
+};
+
+// Sets an environment variable for a scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A button-like control: a plain colour that turns green once clicked.
+class TestButton : public Control {
+public:
+    TestButton() {
+        SetStyle(ControlStyles::UserMouse, true);
+        SetBackColor(Color::FromArgb(255, 30, 60, 200));
+        KeyDown += [this](KeyEventArgs& e) { keys.push_back(e.GetKeyData()); };
+        KeyPress += [this](KeyPressEventArgs& e) { typed += e.GetKeyChar(); };
+        MouseWheel += [this](MouseEventArgs& e) { wheel += e.GetDelta(); };
+    }
+    int clicks = 0;
+    System::Drawing::Point clickedAt;
+    std::vector<Keys> keys;
+    std::u32string typed;
+    int wheel = 0;
+
+protected:
+    void OnMouseClick(MouseEventArgs& e) override {
+        ++clicks;
+        clickedAt = e.GetLocation();
+        SetBackColor(Color::FromArgb(255, 20, 170, 60));
+        Control::OnMouseClick(e);
+    }
+};
+
+// Runs the real loop until done() or the time limit (a failure guard, not a
+// wait for time to pass); true when done() came true.
+bool RunUntil(const std::function<bool()>& done, int limitMs = 10000) {
+    Dispatcher& loop = Dispatcher::Current();
+    bool timedOut = false;
+    const Dispatcher::TimerId guard = loop.AddTimer(limitMs, [&] {
+        timedOut = true;
+        loop.ExitLoop();
+    });
+    loop.RunUntil([&] { return timedOut || done(); });
+    loop.RemoveTimer(guard);
+    return !timedOut && done();
+}
+
+Color PixelAt(XImage* image, int x, int y) {
+    const unsigned long p = XGetPixel(image, x, y);
+    auto channel = [p](unsigned long mask) {
+        int shift = 0;
+        while (mask && !(mask & 1)) {
+            mask >>= 1;
+            ++shift;
+        }
+        return static_cast<int>((p >> shift) & 0xFF);
+    };
+    return Color::FromArgb(255, channel(image->red_mask), channel(image->green_mask), channel(image->blue_mask));
+}
+
+TEST(X11EndToEnd, AClickThroughTheServerReachesTheFormAndTheWindowShowsItsPixels) {
+    XvfbServer server;
+    if (!server.IsRunning()) GTEST_SKIP() << "Xvfb could not be started: " << server.GetError();
+    ScopedEnvironment display("DISPLAY", server.GetDisplay());
+    ASSERT_TRUE(IsX11BackendAvailable());
+    WindowBackends::SetCurrent("x11");
+    struct Restore {
+        ~Restore() {
+            Dispatcher::Current().SetEventSource(nullptr);
+            WindowBackends::Reset();
+        }
+    } restore;
+
+    Display* probe = XOpenDisplay(server.GetDisplay().c_str());
+    ASSERT_NE(probe, nullptr);
+    {
+        Form form;
+        form.SetText("Orva end to end");
+        form.SetLocation({40, 30});
+        form.SetClientSize({200, 120});
+        form.SetBackColor(Color::FromArgb(255, 240, 240, 240));
+        auto* panel = form.Controls().Add(std::make_unique<Panel>());
+        panel->SetBounds(0, 0, 200, 40);
+        panel->SetBackColor(Color::FromArgb(255, 200, 30, 30));
+        auto* button = form.Controls().Add(std::make_unique<TestButton>());
+        button->SetBounds(50, 60, 100, 40);
+        form.Show();
+        auto* window = dynamic_cast<X11Window*>(form.GetNativeWindow());
+        ASSERT_NE(window, nullptr);
+        const Window xid = window->GetXWindow();
+        ASSERT_TRUE(RunUntil([&] { return window->IsMapped(); })) << "the window was never mapped";
+
+        char* title = nullptr;
+        ASSERT_TRUE(XFetchName(probe, xid, &title));
+        EXPECT_STREQ(title, "Orva end to end");
+        XFree(title);
+
+        // Press and release over the button's middle, through the server.
+        int rootX = 0, rootY = 0;
+        Window child = 0;
+        XTranslateCoordinates(probe, xid, DefaultRootWindow(probe), 100, 80, &rootX, &rootY, &child);
+        XTestFakeMotionEvent(probe, DefaultScreen(probe), rootX, rootY, CurrentTime);
+        XTestFakeButtonEvent(probe, 1, True, CurrentTime);
+        XTestFakeButtonEvent(probe, 1, False, CurrentTime);
+        XFlush(probe);
+        ASSERT_TRUE(RunUntil([&] { return button->clicks > 0; })) << "the click did not arrive";
+        EXPECT_EQ(button->clicks, 1);
+        EXPECT_EQ(button->clickedAt, System::Drawing::Point(50, 20));
+
+        // The repaint after the click reaches the screen.
+        Application::DoEvents();
+        window->Sync();
+        XImage* shot = XGetImage(probe, xid, 0, 0, 200, 120, AllPlanes, ZPixmap);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(PixelAt(shot, 100, 20), Color::FromArgb(255, 200, 30, 30));    // panel
+        EXPECT_EQ(PixelAt(shot, 100, 80), Color::FromArgb(255, 20, 170, 60));    // clicked button
+        EXPECT_EQ(PixelAt(shot, 10, 100), Color::FromArgb(255, 240, 240, 240));  // form
+        // The window holds exactly the back buffer's pixels.
+        std::shared_ptr<System::Drawing::Bitmap> buffer = form.SnapshotBackBuffer();
+        ASSERT_NE(buffer, nullptr);
+        int differing = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const Color a = PixelAt(shot, x, y), b = buffer->GetPixel(x, y);
+                if (a.GetR() != b.GetR() || a.GetG() != b.GetG() || a.GetB() != b.GetB()) ++differing;
+            }
+        EXPECT_EQ(differing, 0);
+        XDestroyImage(shot);
+
+        // Keys reach the focused control (the click focused it) with their
+        // codes and text; the wheel's buttons come as wheel notches.
+        EXPECT_TRUE(button->GetFocused());
+        const KeyCode shift = XKeysymToKeycode(probe, XK_Shift_L), a = XKeysymToKeycode(probe, XK_a);
+        XTestFakeKeyEvent(probe, shift, True, CurrentTime);
+        XTestFakeKeyEvent(probe, a, True, CurrentTime);
+        XTestFakeKeyEvent(probe, a, False, CurrentTime);
+        XTestFakeKeyEvent(probe, shift, False, CurrentTime);
+        XTestFakeButtonEvent(probe, 5, True, CurrentTime);
+        XTestFakeButtonEvent(probe, 5, False, CurrentTime);
+        XFlush(probe);
+        ASSERT_TRUE(RunUntil([&] { return button->wheel != 0; })) << "the keys and the wheel did not arrive";
+        EXPECT_EQ(button->keys, (std::vector<Keys>{Keys::ShiftKey | Keys::Shift, Keys::A | Keys::Shift}));
+        EXPECT_EQ(button->typed, U"A");
+        EXPECT_EQ(button->wheel, -120);
+
+        // Work posted from another thread wakes the loop's wait on the display.
+        bool posted = false;
+        std::thread([&form, &posted] { form.BeginInvoke([&posted] { posted = true; }); }).join();
+        EXPECT_TRUE(RunUntil([&] { return posted; }));
+
+        // The window system resizes the window, then asks to close it.
+        XResizeWindow(probe, xid, 240, 150);
+        XFlush(probe);
+        ASSERT_TRUE(RunUntil([&] { return form.GetClientSize() == System::Drawing::Size(240, 150); }));
+        bool closing = false;
+        form.FormClosing += [&] { closing = true; };
+        XEvent close{};
+        close.xclient.type = ClientMessage;
+        close.xclient.window = xid;
+        close.xclient.message_type = XInternAtom(probe, "WM_PROTOCOLS", False);
+        close.xclient.format = 32;
+        close.xclient.data.l[0] = static_cast<long>(XInternAtom(probe, "WM_DELETE_WINDOW", False));
+        XSendEvent(probe, xid, False, NoEventMask, &close);
+        XFlush(probe);
+        // Application::Run drives the loop until the form is closed (the
+        // timer only guards against a hang).
+        Dispatcher& loop = Dispatcher::Current();
+        const Dispatcher::TimerId guard = loop.AddTimer(10000, [] { Application::ExitThread(); });
+        Application::Run(form);
+        loop.RemoveTimer(guard);
+        EXPECT_TRUE(form.IsDisposed());
+        EXPECT_TRUE(closing);
+    }
+    XCloseDisplay(probe);
+}
+
+}  // namespace
