@@ -1,0 +1,88 @@
+#include "components/Orva2ControlFocusHandler.h"
+
+#include <algorithm>
+
+#include "platform/componentmodel/TypeRegistry.h"
+
+namespace Orva::Qiv::WinForms {
+
+using System::Windows::Forms::Control;
+
+ORVA_REGISTER_TYPE(Orva2ControlFocusHandler) {
+    t.Event("GotFocus");
+    t.Event("LostFocus");
+}
+
+Orva2ControlFocusHandler::Orva2ControlFocusHandler()
+    : components_(std::make_unique<System::ComponentModel::Container>()),
+      timer_(std::make_unique<System::Windows::Forms::Timer>(*components_)) {
+    timer_->SetInterval(150);
+    timer_->Tick += [this] { CheckFocus(); };
+}
+
+Orva2ControlFocusHandler::Orva2ControlFocusHandler(System::ComponentModel::IContainer& container)
+    : Orva2ControlFocusHandler() {
+    container.Add(this);
+}
+
+Orva2ControlFocusHandler::~Orva2ControlFocusHandler() {
+    Dispose();
+    ExpireWeakReferences();
+}
+
+void Orva2ControlFocusHandler::Add(Control* c) {
+    if (!c) return;
+    auto known = std::find_if(entries_.begin(), entries_.end(),
+                              [c](const std::unique_ptr<Entry>& e) { return e->control.Get() == c; });
+    if (known != entries_.end()) return;
+    auto entry = std::make_unique<Entry>();
+    entry->control = c;
+    // Control's own focus events, also for a control whose class declares
+    // focus events of the same names.
+    Control& base = *c;
+    entry->gotFocus = base.GotFocus.Connect([this] { SetIsFocused(true); });
+    entry->lostFocus = base.LostFocus.Connect([this] {
+        if (!IsDisposed()) timer_->Start();
+    });
+    entries_.push_back(std::move(entry));
+}
+
+void Orva2ControlFocusHandler::Clear() { entries_.clear(); }
+
+void Orva2ControlFocusHandler::SetIsFocused(bool value) {
+    if (value == IsFocused_) return;
+    IsFocused_ = value;
+    try {
+        if (value)
+            GotFocus.Raise(this, System::EventArgs::Empty);
+        else
+            LostFocus.Raise(this, System::EventArgs::Empty);
+    } catch (...) {
+        // The merged events are notifications only: a failing handler must
+        // not break the focus change that caused them.
+    }
+}
+
+void Orva2ControlFocusHandler::CheckFocus() {
+    try {
+        const bool anyFocused = std::any_of(entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry>& e) {
+            Control* c = e->control.Get();
+            return c && !c->IsDisposed() && c->GetFocused();
+        });
+        // A LostFocus handler may destroy the handler with its owner.
+        System::WeakRef<Orva2ControlFocusHandler> self(this);
+        if (!anyFocused) SetIsFocused(false);
+        if (self.Get() && !IsDisposed()) timer_->Stop();
+    } catch (...) {
+    }
+}
+
+void Orva2ControlFocusHandler::Dispose(bool disposing) {
+    if (disposing) {
+        Clear();
+        components_->Dispose();
+    }
+    Component::Dispose(disposing);
+}
+
+}  // namespace Orva::Qiv::WinForms

@@ -1,0 +1,190 @@
+#include "controls/containers/scrolling/Orva2HScrollBar.h"
+
+#include "platform/componentmodel/TypeRegistry.h"
+#include "platform/drawing/Font.h"
+
+namespace Orva::Qiv::WinForms {
+
+using System::Drawing::Color;
+using System::Drawing::Size;
+using System::Windows::Forms::ControlStyles;
+using System::Windows::Forms::DockStyle;
+using System::Windows::Forms::Padding;
+using System::Windows::Forms::ScrollEventArgs;
+using System::Windows::Forms::ScrollOrientation;
+namespace CM = System::ComponentModel;
+
+ORVA_REGISTER_TYPE(Orva2HScrollBar) {
+    using B = Orva2HScrollBar;
+    t.ToolboxItem(true)
+        .ToolboxBitmap("System.Windows.Forms.HScrollBar")
+        .Description("A HScrollBar control.")
+        .Designer("Orva.Qiv.Designer.ScrollBarDesigner")
+        .DefaultEvent("Scroll")
+        .DefaultProperty("Value");
+    t.Property("Value", &B::GetValue, &B::SetValue).Description("The scrollbar current value.").DefaultValue(0);
+    t.Property("Minimum", &B::GetMinimum, &B::SetMinimum).Description("The minimum scrollbar value").DefaultValue(0);
+    t.Property("Maximum", &B::GetMaximum, &B::SetMaximum).Description("The maximum scrollbar value").DefaultValue(100);
+    t.Property("SmallChange", &B::GetSmallChange, &B::SetSmallChange)
+        .Description("The amount by which the scroll box position changes when the user clicks a scroll arrow or "
+                     "presses an arrow key.")
+        .DefaultValue(1);
+    // The initialisation sets 10, so the designer writes it.
+    t.Property("LargeChange", &B::GetLargeChange, &B::SetLargeChange)
+        .Description("The amount by which the scroll box position changes when the user clicks a scroll arrow or "
+                     "presses the PAGE UP or PAGE DOWN keys.")
+        .DefaultValue(5);
+    t.Property("ThumbColor", &B::GetThumbColor, &B::SetThumbColor)
+        .Description("The scrollbar thumb color.")
+        .DefaultValue(System::TypeOf<Color>(), "139, 152, 166");
+    t.Property("FillColor", &B::GetFillColor, &B::SetFillColor)
+        .Description("The BackColor that will fill the control.")
+        .DefaultValue(System::TypeOf<Color>(), "213, 218, 223");
+    t.Property("BorderColor", &B::GetBorderColor, &B::SetBorderColor)
+        .Description("The control's border color.")
+        .DefaultValue(Color::Empty);
+    t.Property("BorderRadius", &B::GetBorderRadius, &B::SetBorderRadius)
+        .Description("The curve angle of the control on all angles.")
+        .DefaultValue(0);
+    t.Property("AutoRoundedCorners", &B::GetAutoRoundedCorners, &B::SetAutoRoundedCorners)
+        .Description("If true, the border on the control is rounded off automatically.")
+        .DefaultValue(false);
+    t.Property("ThumbStyle", &B::GetThumbStyle, &B::SetThumbStyle)
+        .Description("Sets the thumb's style in relation to the ScrollBar.")
+        .DefaultValue(Enums::ThumbStyle::Default);
+    t.Property("ThumbSize", &B::GetThumbSize, &B::SetThumbSize)
+        .Description("The control's thumb size.")
+        .DefaultValue(10.0f);
+    t.Property("MouseWheelBarPartitions", &B::GetMouseWheelBarPartitions, &B::SetMouseWheelBarPartitions)
+        .Description("The MouseWheel Bar Partitions when using the mouse wheel.")
+        .DefaultValue(10);
+    t.Property("HighlightOnWheel", &B::GetHighlightOnWheel, &B::SetHighlightOnWheel)
+        .Description("If true, the bar will be highlighted on mouse wheel")
+        .DefaultValue(false);
+    t.Property("ScrollbarSize", &B::GetScrollbarSize, &B::SetScrollbarSize).Description("The size of the scrollbar");
+    t.Property("HoverState", &B::GetHoverState)
+        .Description("The properties that will be applied when the cursor is hover the control.")
+        .DesignerSerializationVisibility(CM::DesignerSerializationVisibility::Content);
+    t.Property("PressedState", &B::GetPressedState)
+        .Description("The state of the control when pressed.")
+        .DesignerSerializationVisibility(CM::DesignerSerializationVisibility::Content);
+    t.Property("FillOffset", &B::GetFillOffset, &B::SetFillOffset)
+        .Description("The bar positioning property.")
+        .DefaultValue(System::TypeOf<Padding>(), "0, 0, 0, 0");
+    t.Property("InUpdate", &B::GetInUpdate, &B::SetInUpdate)
+        .Description("The state of the control indicating whether it is being updated or not.")
+        .Browsable(false);
+    t.Property("Font", &B::GetFont, &B::SetFont)
+        .Description("The font used to display text in the control.")
+        .Browsable(false);
+    t.Property("Text", &B::GetText, &B::SetText).Description("The control's text.").Browsable(false);
+    t.Property("ForeColor", &B::GetForeColor, &B::SetForeColor)
+        .Description("The foreground color of this control, which is used to display text.")
+        .Browsable(false);
+    t.Event("Scroll");
+    t.Event("ValueChanged");
+    t.Event("MinimumChanged");
+    t.Event("MaximumChanged");
+    t.Event("GotFocus");
+    t.Event("LostFocus");
+}
+
+Orva2HScrollBar::Orva2HScrollBar() : Orva2HScrollBar(ScrollOrientation::HorizontalScroll) {}
+
+Orva2HScrollBar::Orva2HScrollBar(ScrollOrientation orientation) {
+    InitializeComponent();
+    SetStyle(ControlStyles::UserPaint | ControlStyles::ResizeRedraw | ControlStyles::Selectable |
+                 ControlStyles::UserMouse | ControlStyles::SupportsTransparentBackColor |
+                 ControlStyles::AllPaintingInWmPaint | ControlStyles::OptimizedDoubleBuffer,
+             true);
+    SetDoubleBuffered(true);
+    focusHandler_->Add(this);
+    focusHandler_->Add(owner_);
+    if (orientation != ScrollOrientation::VerticalScroll) {
+        SetSize(Size(300, 18));
+    } else {
+        SetSize(Size(18, 300));
+        owner_->SetOrientation(ScrollOrientation::VerticalScroll);
+    }
+}
+
+Orva2HScrollBar::~Orva2HScrollBar() {
+    Dispose();
+    ExpireWeakReferences();
+}
+
+void Orva2HScrollBar::InitializeComponent() {
+    components_ = std::make_unique<CM::Container>();
+    auto inner = std::make_unique<InnerScrollBar>();
+    focusHandler_ = std::make_unique<Orva2ControlFocusHandler>(*components_);
+    SuspendLayout();
+
+    inner->SetBackColor(Color::Transparent);
+    inner->SetDock(DockStyle::Fill);
+    inner->SetLargeChange(10);
+    inner->SetLocation({0, 0});
+    inner->SetMaximum(100);
+    inner->SetMinimum(0);
+    inner->SetMouseWheelBarPartitions(10);
+    inner->SetName("owner");
+    inner->SetScrollbarSize(26);
+    inner->SetSize(Size(421, 26));
+    inner->SetTabIndex(0);
+    inner->SetThumbColor(Color::FromArgb(139, 152, 166));
+    innerScroll_ = inner->Scroll.Connect([this](ScrollEventArgs& e) { OnScrollChanged(e); });
+    innerValueChanged_ = inner->ValueChanged.Connect([this](System::EventArgs& e) { OnValueChanged(e); });
+
+    focusHandler_->SetIsFocused(false);
+    focusLost_ = focusHandler_->LostFocus.Connect([this] { LostFocus.Raise(this, System::EventArgs::Empty); });
+    focusGot_ = focusHandler_->GotFocus.Connect([this] { GotFocus.Raise(this, System::EventArgs::Empty); });
+
+    owner_ = Controls().Add(std::move(inner));
+    SetName("Orva2HScrollBar");
+    SetSize(Size(421, 26));
+    ResumeLayout(false);
+}
+
+void Orva2HScrollBar::SetMinimum(int value) {
+    if (value == owner_->GetMinimum()) return;
+    owner_->SetMinimum(value);
+    OnMinimumChanged(System::EventArgs::Empty);
+}
+
+void Orva2HScrollBar::SetMaximum(int value) {
+    if (value == owner_->GetMaximum()) return;
+    owner_->SetMaximum(value);
+    OnMaximumChanged(System::EventArgs::Empty);
+}
+
+void Orva2HScrollBar::OnScrollChanged(ScrollEventArgs& e) {
+    Invalidate();
+    RaiseEvent(Scroll, e);
+}
+
+void Orva2HScrollBar::OnValueChanged(System::EventArgs& e) {
+    Invalidate();
+    RaiseEvent(ValueChanged, e);
+}
+
+void Orva2HScrollBar::OnMinimumChanged(System::EventArgs&) {
+    Invalidate();
+    RaiseEvent(MinimumChanged, System::EventArgs::Empty);
+}
+
+void Orva2HScrollBar::OnMaximumChanged(System::EventArgs&) {
+    Invalidate();
+    RaiseEvent(MaximumChanged, System::EventArgs::Empty);
+}
+
+void Orva2HScrollBar::OnResize(System::EventArgs& e) {
+    Invalidate();
+    if (owner_) owner_->Invalidate();
+    UserControl::OnResize(e);
+}
+
+void Orva2HScrollBar::Dispose(bool disposing) {
+    if (disposing && components_) components_->Dispose();
+    UserControl::Dispose(disposing);
+}
+
+}  // namespace Orva::Qiv::WinForms
