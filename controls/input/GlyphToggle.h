@@ -1,0 +1,70 @@
+#pragma once
+// A platform check box or radio button (TBase) drawn with the library's
+// look: it hosts a 15 x 15 box of the library (TBox: the custom check box
+// or radio button) at its left, vertically centred, and draws its text
+// beside it. The box and the control keep the same Checked, whichever of
+// them is clicked.
+#include <algorithm>
+#include <memory>
+
+#include "controls/buttons/PaintedControl.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/TextFormatFlags.h"
+#include "platform/drawing/TextRenderer.h"
+#include "platform/forms/Control.h"
+#include "platform/system/Event.h"
+
+namespace Orva::Qiv::WinForms {
+
+template <class TBase, class TBox>
+class GlyphToggle : public PaintedControl<TBase> {
+public:
+    ~GlyphToggle() override = default;
+
+    static constexpr int BoxSize = 15;
+
+    // The hosted box.
+    TBox* GetBox() const { return box_; }
+
+protected:
+    GlyphToggle() {
+        auto box = std::make_unique<TBox>();
+        box->SetSize(System::Drawing::Size(BoxSize, BoxSize));
+        box->SetTabStop(false);
+        box_ = this->Controls().Add(std::move(box));
+        boxChecked_ = box_->CheckedChanged.Connect([this](System::EventArgs&) { this->SetChecked(box_->GetChecked()); });
+        PlaceBox();
+    }
+
+    void OnCheckedChanged(System::EventArgs& e) override {
+        box_->SetChecked(this->GetChecked());
+        PaintedControl<TBase>::OnCheckedChanged(e);
+    }
+
+    void OnResize(System::EventArgs& e) override {
+        PlaceBox();
+        PaintedControl<TBase>::OnResize(e);
+    }
+
+    void OnPaint(System::Windows::Forms::PaintEventArgs& e) override {
+        using System::Windows::Forms::TextFormatFlags;
+        const System::Drawing::Rectangle client = this->GetClientRectangle();
+        const int left = BoxSize + 4;
+        const System::Drawing::Rectangle text(left, 0, std::max(0, client.Width - left), client.Height);
+        const System::Drawing::Color color =
+            this->GetEnabled() ? this->GetForeColor() : System::Drawing::Color::FromArgb(125, 137, 149);
+        System::Windows::Forms::TextRenderer::DrawText(e.GetGraphics(), this->GetText(), this->GetFont(), text, color,
+                                                       TextFormatFlags::Left | TextFormatFlags::VerticalCenter |
+                                                           TextFormatFlags::SingleLine | TextFormatFlags::EndEllipsis);
+        // The platform control's own glyph is not drawn.
+        System::Windows::Forms::Control::OnPaint(e);
+    }
+
+private:
+    void PlaceBox() { box_->SetLocation(System::Drawing::Point(0, (this->GetHeight() - BoxSize) / 2)); }
+
+    TBox* box_ = nullptr;
+    System::ScopedConnection boxChecked_;
+};
+
+}  // namespace Orva::Qiv::WinForms

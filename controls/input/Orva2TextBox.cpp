@@ -1,0 +1,112 @@
+#include "controls/input/Orva2TextBox.h"
+
+#include <algorithm>
+
+#include "platform/forms/BorderStyle.h"
+#include "platform/forms/LayoutEventArgs.h"
+
+namespace Orva::Qiv::WinForms {
+
+using System::Drawing::Color;
+using System::Drawing::Rectangle;
+using System::Windows::Forms::Control;
+
+ORVA_REGISTER_TYPE(Orva2TextBox) {
+    t.Description("A text box with rounded corners, a border and a placeholder text.").ToolboxItem(true);
+    t.Designer("Orva.Qiv.Designer.TextBoxDesigner");
+    t.DefaultEvent("TextChanged").DefaultProperty("Text");
+    t.Property("Text", &Orva2TextBox::GetText, &Orva2TextBox::SetText).Browsable(false).Localizable(true);
+    t.Property("PlaceholderText", &Orva2TextBox::GetPlaceholderText, &Orva2TextBox::SetPlaceholderText)
+        .Description("The control's placeholder text.")
+        .Localizable(true)
+        .DefaultValue(std::string());
+    t.Property("Font", &Control::GetFont, &Control::SetFont).Description("The font used to display text in the control.");
+    t.Property("ForeColor", &Control::GetForeColor, &Control::SetForeColor)
+        .Description("The foreground color of this control, which is used to display text.")
+        .DefaultValue(System::TypeOf<Color>(), "125, 137, 149");
+    DescribeRadius(t);
+    DescribeBorder(t, "213, 218, 223", 1);
+    DescribeFillColor(t, "White");
+    t.Property("PlaceholderForeColor", &Orva2TextBox::GetPlaceholderForeColor, &Orva2TextBox::SetPlaceholderForeColor)
+        .Description("The control's placeholder text ForeColor.")
+        .DefaultValue(System::TypeOf<Color>(), "193, 200, 207");
+    t.Property("Animated", &Orva2TextBox::GetAnimated, &Orva2TextBox::SetAnimated)
+        .Description("If true, the control will be animated while interacting with the mouse.")
+        .DefaultValue(false);
+    t.Property("Multiline", &Orva2TextBox::GetMultiline, &Orva2TextBox::SetMultiline).DefaultValue(false);
+    t.Property("ScrollBars", &Orva2TextBox::GetScrollBars, &Orva2TextBox::SetScrollBars)
+        .DefaultValue(System::Windows::Forms::ScrollBars::None);
+    DescribeShadow(t);
+    DescribeDesignMode(t);
+}
+
+Orva2TextBox::Orva2TextBox() {
+    auto owner = std::make_unique<PlaceholderTextBox>();
+    owner->SetName("Owner");
+    owner->SetBorderStyle(System::Windows::Forms::BorderStyle::None);
+    Owner_ = Controls().Add(std::move(owner));
+    ownerTextChanged_ = Owner_->TextChanged.Connect([this](System::EventArgs& e) { OnTextChanged(e); });
+    SetForeColor(Color::FromArgb(125, 137, 149));
+    SetBorderColor(Color::FromArgb(213, 218, 223));
+    SetBorderThickness(1);
+    SetFillColor(Color::White);
+    InitializeDefaultSize(DefaultSize);
+    PlaceOwner();
+}
+
+Orva2TextBox::~Orva2TextBox() = default;
+
+void Orva2TextBox::SetMultiline(bool value) {
+    if (value == Owner_->GetMultiline()) return;
+    Owner_->SetMultiline(value);
+    PlaceOwner();
+}
+
+void Orva2TextBox::OnFaceChanged() {
+    // The inner box shows the fill (an opaque one: a text box has no
+    // see-through background of its own).
+    const Color fill = GetFillColor();
+    Owner_->SetBackColor(fill.GetA() == 255 ? fill : Color::Empty);
+    PlaceOwner();
+}
+
+void Orva2TextBox::PlaceOwner() {
+    if (!Owner_) return;  // while the base classes are constructed
+    const Rectangle client = GetClientRectangle();
+    const auto pad = GetPadding();
+    const int border = std::max(GetBorderThickness(), 0);
+    // Keep the text clear of the rounded corners.
+    const int insetX = border + std::max(4, GetBorderRadius() / 2);
+    const int insetY = border + 2;
+    const int x = client.X + insetX + pad.Left;
+    const int width = std::max(0, client.Width - 2 * insetX - pad.Left - pad.Right);
+    const int room = std::max(0, client.Height - 2 * insetY - pad.Top - pad.Bottom);
+    if (Owner_->GetMultiline()) {
+        Owner_->SetBounds(x, client.Y + insetY + pad.Top, width, room);
+    } else {
+        const int height = std::min(Owner_->GetPreferredHeight(), std::max(room, 1));
+        Owner_->SetBounds(x, client.Y + insetY + pad.Top + (room - height) / 2, width, height);
+    }
+}
+
+void Orva2TextBox::OnLayout(System::Windows::Forms::LayoutEventArgs& e) {
+    RoundedSurface::OnLayout(e);
+    PlaceOwner();
+}
+
+void Orva2TextBox::OnFontChanged(System::EventArgs& e) {
+    RoundedSurface::OnFontChanged(e);
+    PlaceOwner();
+}
+
+void Orva2TextBox::OnPaddingChanged(System::EventArgs& e) {
+    RoundedSurface::OnPaddingChanged(e);
+    PlaceOwner();
+}
+
+void Orva2TextBox::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
+    PaintSurface(e.GetGraphics(), GetClientRectangle());
+    RoundedSurface::OnPaint(e);
+}
+
+}  // namespace Orva::Qiv::WinForms

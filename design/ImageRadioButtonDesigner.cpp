@@ -1,0 +1,22 @@
+#include "design/ImageRadioButtonDesigner.h"
+
+#include "design/ActionTable.h"
+
+namespace Orva::Qiv::Designer {
+
+ORVA_DEFINE_TYPE(ImageRadioButtonDesigner)
+
+ORVA_REGISTER_TYPE(ImageRadioButtonDesigner::ImageRadioButtonActionList) {
+    ActionTable<ImageRadioButtonActionList> entries(t);
+}
+
+ImageRadioButtonDesigner::ImageRadioButtonActionList::ImageRadioButtonActionList(System::ComponentModel::IComponent* component)
+    : ControlActionList(component, StaticType()) {}
+
+ImageRadioButtonDesigner::ImageRadioButtonActionList::~ImageRadioButtonActionList() = default;
+
+ImageRadioButtonDesigner::ImageRadioButtonDesigner() = default;
+
+ImageRadioButtonDesigner::~ImageRadioButtonDesigner() = default;
+
+}  // namespace Orva::Qiv::Designer
