@@ -13,6 +13,7 @@
 #include "platform/drawing/TextRenderer.h"
 #include "platform/forms/Control.h"
 #include "platform/system/Event.h"
+#include "platform/system/WeakRef.h"
 
 namespace Orva::Qiv::WinForms {
 
@@ -23,21 +24,23 @@ public:
 
     static constexpr int BoxSize = 15;
 
-    // The hosted box.
-    TBox* GetBox() const { return box_; }
+    // The hosted box; null once an application has removed and destroyed
+    // it (the control then keeps its own Checked and draws its text only).
+    TBox* GetBox() const { return box_.Get(); }
 
 protected:
     GlyphToggle() {
         auto box = std::make_unique<TBox>();
         box->SetSize(System::Drawing::Size(BoxSize, BoxSize));
         box->SetTabStop(false);
-        box_ = this->Controls().Add(std::move(box));
-        boxChecked_ = box_->CheckedChanged.Connect([this](System::EventArgs&) { this->SetChecked(box_->GetChecked()); });
+        TBox* added = this->Controls().Add(std::move(box));
+        box_ = added;
+        boxChecked_ = added->CheckedChanged.Connect([this, added](System::EventArgs&) { this->SetChecked(added->GetChecked()); });
         PlaceBox();
     }
 
     void OnCheckedChanged(System::EventArgs& e) override {
-        box_->SetChecked(this->GetChecked());
+        if (TBox* box = box_.Get()) box->SetChecked(this->GetChecked());
         PaintedControl<TBase>::OnCheckedChanged(e);
     }
 
@@ -61,9 +64,11 @@ protected:
     }
 
 private:
-    void PlaceBox() { box_->SetLocation(System::Drawing::Point(0, (this->GetHeight() - BoxSize) / 2)); }
+    void PlaceBox() {
+        if (TBox* box = box_.Get()) box->SetLocation(System::Drawing::Point(0, (this->GetHeight() - BoxSize) / 2));
+    }
 
-    TBox* box_ = nullptr;
+    System::WeakRef<TBox> box_;
     System::ScopedConnection boxChecked_;
 };
 

@@ -19,12 +19,22 @@ public:
     Orva2CheckBox();
     ~Orva2CheckBox() override;
 
-    System::Drawing::Color GetCheckMarkColor() const { return GetBox()->GetCheckMarkColor(); }
-    void SetCheckMarkColor(System::Drawing::Color value) { GetBox()->SetCheckMarkColor(value); }
-    System::Drawing::Drawing2D::DashStyle GetBorderStyle() const { return GetBox()->GetBorderStyle(); }
-    void SetBorderStyle(System::Drawing::Drawing2D::DashStyle value) { GetBox()->SetBorderStyle(value); }
-    std::shared_ptr<Suite::CustomCheckBoxState> GetCheckedState() const { return GetBox()->GetCheckedState(); }
-    std::shared_ptr<Suite::CustomCheckBoxState> GetUncheckedState() const { return GetBox()->GetUncheckedState(); }
+    System::Drawing::Color GetCheckMarkColor() const {
+        return GetBox() ? GetBox()->GetCheckMarkColor() : System::Drawing::Color::White;
+    }
+    void SetCheckMarkColor(System::Drawing::Color value) {
+        if (GetBox()) GetBox()->SetCheckMarkColor(value);
+    }
+    System::Drawing::Drawing2D::DashStyle GetBorderStyle() const {
+        return GetBox() ? GetBox()->GetBorderStyle() : System::Drawing::Drawing2D::DashStyle::Solid;
+    }
+    void SetBorderStyle(System::Drawing::Drawing2D::DashStyle value) {
+        if (GetBox()) GetBox()->SetBorderStyle(value);
+    }
+    // Null once the hosted box is gone.
+    std::shared_ptr<Suite::CustomCheckBoxState> GetCheckedState() const { return GetBox() ? GetBox()->GetCheckedState() : nullptr; }
+    // Null once the hosted box is gone.
+    std::shared_ptr<Suite::CustomCheckBoxState> GetUncheckedState() const { return GetBox() ? GetBox()->GetUncheckedState() : nullptr; }
 };
 
 }  // namespace Orva::Qiv::WinForms

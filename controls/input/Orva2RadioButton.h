@@ -19,10 +19,16 @@ public:
     Orva2RadioButton();
     ~Orva2RadioButton() override;
 
-    System::Drawing::Drawing2D::DashStyle GetBorderStyle() const { return GetBox()->GetBorderStyle(); }
-    void SetBorderStyle(System::Drawing::Drawing2D::DashStyle value) { GetBox()->SetBorderStyle(value); }
-    std::shared_ptr<Suite::CustomRadionButtonState> GetCheckedState() const { return GetBox()->GetCheckedState(); }
-    std::shared_ptr<Suite::CustomRadionButtonState> GetUncheckedState() const { return GetBox()->GetUncheckedState(); }
+    System::Drawing::Drawing2D::DashStyle GetBorderStyle() const {
+        return GetBox() ? GetBox()->GetBorderStyle() : System::Drawing::Drawing2D::DashStyle::Solid;
+    }
+    void SetBorderStyle(System::Drawing::Drawing2D::DashStyle value) {
+        if (GetBox()) GetBox()->SetBorderStyle(value);
+    }
+    // Null once the hosted box is gone.
+    std::shared_ptr<Suite::CustomRadionButtonState> GetCheckedState() const { return GetBox() ? GetBox()->GetCheckedState() : nullptr; }
+    // Null once the hosted box is gone.
+    std::shared_ptr<Suite::CustomRadionButtonState> GetUncheckedState() const { return GetBox() ? GetBox()->GetUncheckedState() : nullptr; }
 };
 
 }  // namespace Orva::Qiv::WinForms

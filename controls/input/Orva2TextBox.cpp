@@ -45,7 +45,7 @@ Orva2TextBox::Orva2TextBox() {
     owner->SetName("Owner");
     owner->SetBorderStyle(System::Windows::Forms::BorderStyle::None);
     Owner_ = Controls().Add(std::move(owner));
-    ownerTextChanged_ = Owner_->TextChanged.Connect([this](System::EventArgs& e) { OnTextChanged(e); });
+    ownerTextChanged_ = Owner_.Get()->TextChanged.Connect([this](System::EventArgs& e) { OnTextChanged(e); });
     SetForeColor(Color::FromArgb(125, 137, 149));
     SetBorderColor(Color::FromArgb(213, 218, 223));
     SetBorderThickness(1);
@@ -56,22 +56,69 @@ Orva2TextBox::Orva2TextBox() {
 
 Orva2TextBox::~Orva2TextBox() = default;
 
+const std::string& Orva2TextBox::GetText() const {
+    const PlaceholderTextBox* owner = Owner_.Get();
+    return owner ? owner->GetText() : Control::GetText();
+}
+
+void Orva2TextBox::SetText(const std::string& value) {
+    if (PlaceholderTextBox* owner = Owner_.Get())
+        owner->SetText(value);
+    else
+        Control::SetText(value);
+}
+
+const std::string& Orva2TextBox::GetPlaceholderText() const {
+    static const std::string none;
+    const PlaceholderTextBox* owner = Owner_.Get();
+    return owner ? owner->GetPlaceholderText() : none;
+}
+
+void Orva2TextBox::SetPlaceholderText(const std::string& value) {
+    if (PlaceholderTextBox* owner = Owner_.Get()) owner->SetPlaceholderText(value);
+}
+
+Color Orva2TextBox::GetPlaceholderForeColor() const {
+    const PlaceholderTextBox* owner = Owner_.Get();
+    return owner ? owner->GetPlaceholderForeColor() : Color::Empty;
+}
+
+void Orva2TextBox::SetPlaceholderForeColor(Color value) {
+    if (PlaceholderTextBox* owner = Owner_.Get()) owner->SetPlaceholderForeColor(value);
+}
+
+bool Orva2TextBox::GetMultiline() const {
+    const PlaceholderTextBox* owner = Owner_.Get();
+    return owner && owner->GetMultiline();
+}
+
 void Orva2TextBox::SetMultiline(bool value) {
-    if (value == Owner_->GetMultiline()) return;
-    Owner_->SetMultiline(value);
+    PlaceholderTextBox* owner = Owner_.Get();
+    if (!owner || value == owner->GetMultiline()) return;
+    owner->SetMultiline(value);
     PlaceOwner();
+}
+
+System::Windows::Forms::ScrollBars Orva2TextBox::GetScrollBars() const {
+    const PlaceholderTextBox* owner = Owner_.Get();
+    return owner ? owner->GetScrollBars() : System::Windows::Forms::ScrollBars::None;
+}
+
+void Orva2TextBox::SetScrollBars(System::Windows::Forms::ScrollBars value) {
+    if (PlaceholderTextBox* owner = Owner_.Get()) owner->SetScrollBars(value);
 }
 
 void Orva2TextBox::OnFaceChanged() {
     // The inner box shows the fill (an opaque one: a text box has no
     // see-through background of its own).
     const Color fill = GetFillColor();
-    Owner_->SetBackColor(fill.GetA() == 255 ? fill : Color::Empty);
+    if (PlaceholderTextBox* owner = Owner_.Get()) owner->SetBackColor(fill.GetA() == 255 ? fill : Color::Empty);
     PlaceOwner();
 }
 
 void Orva2TextBox::PlaceOwner() {
-    if (!Owner_) return;  // while the base classes are constructed
+    PlaceholderTextBox* owner = Owner_.Get();
+    if (!owner) return;  // while the base classes are constructed, or once it is gone
     const Rectangle client = GetClientRectangle();
     const auto pad = GetPadding();
     const int border = std::max(GetBorderThickness(), 0);
@@ -81,11 +128,11 @@ void Orva2TextBox::PlaceOwner() {
     const int x = client.X + insetX + pad.Left;
     const int width = std::max(0, client.Width - 2 * insetX - pad.Left - pad.Right);
     const int room = std::max(0, client.Height - 2 * insetY - pad.Top - pad.Bottom);
-    if (Owner_->GetMultiline()) {
-        Owner_->SetBounds(x, client.Y + insetY + pad.Top, width, room);
+    if (owner->GetMultiline()) {
+        owner->SetBounds(x, client.Y + insetY + pad.Top, width, room);
     } else {
-        const int height = std::min(Owner_->GetPreferredHeight(), std::max(room, 1));
-        Owner_->SetBounds(x, client.Y + insetY + pad.Top + (room - height) / 2, width, height);
+        const int height = std::min(owner->GetPreferredHeight(), std::max(room, 1));
+        owner->SetBounds(x, client.Y + insetY + pad.Top + (room - height) / 2, width, height);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "controls/input/PlaceholderTextBox.h"
 #include "platform/forms/ScrollBars.h"
 #include "platform/forms/UserControl.h"
+#include "platform/system/WeakRef.h"
 
 namespace Orva::Qiv::WinForms {
 
@@ -26,19 +27,21 @@ public:
 
     static constexpr System::Drawing::Size DefaultSize{200, 36};
 
-    // The inner text box (the library's internal Owner field).
-    PlaceholderTextBox* GetOwner() const { return Owner_; }
+    // The inner text box (the library's internal Owner field). Null once an
+    // application has removed and destroyed it; the forwarders below then
+    // fall back to the control's own state instead of touching freed memory.
+    PlaceholderTextBox* GetOwner() const { return Owner_.Get(); }
 
-    const std::string& GetText() const override { return Owner_ ? Owner_->GetText() : Control::GetText(); }
-    void SetText(const std::string& value) override { Owner_->SetText(value); }
-    const std::string& GetPlaceholderText() const { return Owner_->GetPlaceholderText(); }
-    void SetPlaceholderText(const std::string& value) { Owner_->SetPlaceholderText(value); }
-    System::Drawing::Color GetPlaceholderForeColor() const { return Owner_->GetPlaceholderForeColor(); }
-    void SetPlaceholderForeColor(System::Drawing::Color value) { Owner_->SetPlaceholderForeColor(value); }
-    bool GetMultiline() const { return Owner_->GetMultiline(); }
+    const std::string& GetText() const override;
+    void SetText(const std::string& value) override;
+    const std::string& GetPlaceholderText() const;
+    void SetPlaceholderText(const std::string& value);
+    System::Drawing::Color GetPlaceholderForeColor() const;
+    void SetPlaceholderForeColor(System::Drawing::Color value);
+    bool GetMultiline() const;
     void SetMultiline(bool value);
-    System::Windows::Forms::ScrollBars GetScrollBars() const { return Owner_->GetScrollBars(); }
-    void SetScrollBars(System::Windows::Forms::ScrollBars value) { Owner_->SetScrollBars(value); }
+    System::Windows::Forms::ScrollBars GetScrollBars() const;
+    void SetScrollBars(System::Windows::Forms::ScrollBars value);
 
     // Stored only: no comparison, no repaint.
     bool GetAnimated() const { return Animated_; }
@@ -54,7 +57,7 @@ protected:
 private:
     void PlaceOwner();
 
-    PlaceholderTextBox* Owner_ = nullptr;
+    System::WeakRef<PlaceholderTextBox> Owner_;
     bool Animated_ = false;
     System::ScopedConnection ownerTextChanged_;
 };

@@ -136,6 +136,24 @@ TEST_F(TogglesTest, Orva2CheckBoxForwardsToItsHostedBoxAndKeepsCheckedInStep) {
     Orva::Test::ExpectPixel(*bmp, 2, 9, Suite::SuitePalette::Accent());
 }
 
+TEST_F(TogglesTest, HostingTogglesKeepWorkingWhenTheirBoxIsDestroyed) {
+    auto* check = form.Controls().Add(std::make_unique<Orva2CheckBox>());
+    auto* radio = form.Controls().Add(std::make_unique<Orva2RadioButton>());
+    check->Controls().Clear();
+    radio->Controls().Clear();
+    Application::DoEvents();  // the removed boxes are freed
+    EXPECT_EQ(check->GetBox(), nullptr);
+    EXPECT_EQ(check->GetCheckedState(), nullptr);
+    check->SetCheckMarkColor(Color::Red);
+    check->SetBorderStyle(System::Drawing::Drawing2D::DashStyle::Dash);
+    check->SetChecked(true);
+    EXPECT_TRUE(check->GetChecked());
+    radio->SetChecked(true);
+    EXPECT_EQ(radio->GetUncheckedState(), nullptr);
+    check->SetSize(Size(120, 30));
+    form.Refresh();
+}
+
 TEST_F(TogglesTest, Orva2RadioButtonsShareTheGroupOfTheirParent) {
     auto* a = Add<Orva2RadioButton>(form, {0, 0, 150, 30});
     auto* b = Add<Orva2RadioButton>(form, {0, 40, 150, 30});

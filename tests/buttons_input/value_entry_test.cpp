@@ -72,6 +72,25 @@ TEST_F(ValueEntryTest, Orva2TextBoxHostsItsOwnerAndForwardsToIt) {
     EXPECT_EQ(System::AnyCast<std::string>(text->GetValue(*box)), "typed");
 }
 
+TEST_F(ValueEntryTest, Orva2TextBoxKeepsWorkingWhenAnApplicationDestroysItsOwner) {
+    auto* box = form.Controls().Add(std::make_unique<Orva2TextBox>());
+    box->SetText("kept by the owner");
+    box->Controls().Clear();
+    Application::DoEvents();  // the removed owner is freed
+    EXPECT_EQ(box->GetOwner(), nullptr);
+    box->SetText("own text");
+    EXPECT_EQ(box->GetText(), "own text");
+    box->SetPlaceholderText("ignored");
+    EXPECT_EQ(box->GetPlaceholderText(), "");
+    box->SetMultiline(true);
+    EXPECT_FALSE(box->GetMultiline());
+    box->SetScrollBars(ScrollBars::Both);
+    EXPECT_EQ(box->GetScrollBars(), ScrollBars::None);
+    box->SetFillColor(Color::FromArgb(240, 240, 250));
+    box->SetSize(Size(220, 60));
+    form.Refresh();
+}
+
 TEST_F(ValueEntryTest, TypingGoesIntoTheTextBoxAtTheCaret) {
     auto* box = form.Controls().Add(std::make_unique<Orva2TextBox>());
     PlaceholderTextBox* owner = box->GetOwner();
