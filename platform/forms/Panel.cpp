@@ -30,12 +30,7 @@ void Panel::SetBorderStyle(BorderStyle value) {
 
 CreateParams Panel::GetCreateParams() const {
     CreateParams cp = ScrollableControl::GetCreateParams();
-    cp.ExStyle &= ~System::Native::WS_EX_CLIENTEDGE;
-    cp.Style &= ~System::Native::WS_BORDER;
-    if (BorderStyle_ == BorderStyle::FixedSingle)
-        cp.Style |= System::Native::WS_BORDER;
-    else if (BorderStyle_ == BorderStyle::Fixed3D)
-        cp.ExStyle |= System::Native::WS_EX_CLIENTEDGE;
+    ApplyBorderStyle(cp, BorderStyle_);
     return cp;
 }
 

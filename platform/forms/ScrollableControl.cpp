@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/native/NativeConstants.h"
+
 namespace System::Windows::Forms {
 
 ORVA_DEFINE_TYPE(ScrollableControl)
@@ -18,6 +20,10 @@ ScrollableControl::~ScrollableControl() = default;
 
 Rectangle ScrollableControl::GetDisplayRectangle() const {
     Rectangle r = GetClientRectangle();
+    r.X = displayRect_.X;
+    r.Y = displayRect_.Y;
+    r.Width = std::max(r.Width, displayRect_.Width);
+    r.Height = std::max(r.Height, displayRect_.Height);
     Padding p = GetPadding();
     return {r.X + p.Left, r.Y + p.Top, std::max(0, r.Width - p.GetHorizontal()), std::max(0, r.Height - p.GetVertical())};
 }
@@ -37,5 +43,14 @@ Size ScrollableControl::GetPreferredSizeCore(Size proposedSize) {
 }
 
 void ScrollableControl::OnPaddingChanged(EventArgs& e) { Control::OnPaddingChanged(e); }
+
+void ScrollableControl::ApplyBorderStyle(CreateParams& cp, BorderStyle style) {
+    cp.ExStyle &= ~System::Native::WS_EX_CLIENTEDGE;
+    cp.Style &= ~System::Native::WS_BORDER;
+    if (style == BorderStyle::FixedSingle)
+        cp.Style |= System::Native::WS_BORDER;
+    else if (style == BorderStyle::Fixed3D)
+        cp.ExStyle |= System::Native::WS_EX_CLIENTEDGE;
+}
 
 }  // namespace System::Windows::Forms

@@ -1,0 +1,24 @@
+#pragma once
+// Whether a control is being designed: its own design-mode flag (from its
+// site) or that of any control up its parent chain.
+namespace System::Windows::Forms {
+class Control;
+class UserControl;
+}  // namespace System::Windows::Forms
+
+namespace Orva::Qiv::WinForms::Helpers {
+
+class DesignModeHelper {
+public:
+    DesignModeHelper() = delete;
+    // False for a null control.
+    static bool IsInDesignMode(System::Windows::Forms::Control* control);
+    static bool IsInDesignMode(System::Windows::Forms::UserControl* control);
+
+private:
+    // Walks the whole parent chain, also once an answer is true; a level
+    // that fails to answer counts as false.
+    static bool ProbeDesignMode(System::Windows::Forms::Control* control);
+};
+
+}  // namespace Orva::Qiv::WinForms::Helpers
