@@ -19,6 +19,8 @@
 #include "platform/drawing/SolidBrush.h"
 #include "platform/drawing/StringFormat.h"
 
+#include "RawCairo.h"
+
 using namespace System::Drawing;
 using namespace System::Drawing::Drawing2D;
 
@@ -64,14 +66,7 @@ void PanelThroughLayer(benchmark::State& state) {
     }
 }
 
-void RoundedCairo(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
+using RawCairo::RoundedPath;
 
 // Raw Cairo baseline: the same steps, with the label's layout made once.
 void PanelRawCairo(benchmark::State& state) {
@@ -87,7 +82,7 @@ void PanelRawCairo(benchmark::State& state) {
         cairo_t* cr = cairo_create(surface);
         cairo_set_source_rgb(cr, 0xef / 255.0, 0xef / 255.0, 0xef / 255.0);
         cairo_paint(cr);
-        RoundedCairo(cr, 0, 0, 200, 100, 10);
+        RoundedPath(cr, 0, 0, 200, 100, 10);
         cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 150, 150);
         cairo_pattern_add_color_stop_rgb(gradient, 0, 1, 1, 1);
         cairo_pattern_add_color_stop_rgb(gradient, 1, 0x8f / 255.0, 0xb8 / 255.0, 0xe8 / 255.0);
@@ -95,7 +90,7 @@ void PanelRawCairo(benchmark::State& state) {
         cairo_fill(cr);
         cairo_pattern_destroy(gradient);
         static const double dash[] = {6, 2};
-        RoundedCairo(cr, 1, 1, 198, 98, 9);
+        RoundedPath(cr, 1, 1, 198, 98, 9);
         cairo_set_source_rgb(cr, 0x2f / 255.0, 0x5f / 255.0, 0x9a / 255.0);
         cairo_set_line_width(cr, 2);
         cairo_set_dash(cr, dash, 2, 0);

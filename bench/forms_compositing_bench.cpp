@@ -42,6 +42,8 @@
 #include "platform/forms/IWindowBackend.h"
 #include "platform/forms/Panel.h"
 
+#include "RawCairo.h"
+
 using namespace System::Drawing;
 using namespace System::Drawing::Drawing2D;
 using namespace System::Windows::Forms;
@@ -176,14 +178,7 @@ void PanelsDirect(benchmark::State& state) {
     }
 }
 
-void RoundedCairo(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
+using RawCairo::RoundedPath;
 
 // The peer's floor: cairo and pango with the layouts made once.
 void PanelsRawCairo(benchmark::State& state) {
@@ -214,14 +209,14 @@ void PanelsRawCairo(benchmark::State& state) {
             Point o = CellOrigin(i);
             cairo_save(cr);
             cairo_translate(cr, o.X, o.Y);
-            RoundedCairo(cr, 0, 0, kPanelWidth, kPanelHeight, 10);
+            RoundedPath(cr, 0, 0, kPanelWidth, kPanelHeight, 10);
             cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0.75 * kPanelWidth, 1.5 * kPanelHeight);
             cairo_pattern_add_color_stop_rgb(gradient, 0, 1, 1, 1);
             cairo_pattern_add_color_stop_rgb(gradient, 1, 0x8f / 255.0, 0xb8 / 255.0, 0xe8 / 255.0);
             cairo_set_source(cr, gradient);
             cairo_fill(cr);
             cairo_pattern_destroy(gradient);
-            RoundedCairo(cr, 1, 1, kPanelWidth - 2, kPanelHeight - 2, 9);
+            RoundedPath(cr, 1, 1, kPanelWidth - 2, kPanelHeight - 2, 9);
             cairo_set_source_rgb(cr, 0x2f / 255.0, 0x5f / 255.0, 0x9a / 255.0);
             cairo_set_line_width(cr, 2);
             cairo_set_dash(cr, dash, 2, 0);

@@ -30,6 +30,8 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/IWindowBackend.h"
 
+#include "RawCairo.h"
+
 using namespace System::Windows::Forms;
 using Orva::Qiv::WinForms::Orva2GradientPanel;
 using System::Drawing::Color;
@@ -136,16 +138,8 @@ void A_PanelDrawToBitmap(benchmark::State& state) {
 
 // ---- raw Cairo baselines -----------------------------------------------------------------
 
-void SetRgb(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.GetR() / 255.0, c.GetG() / 255.0, c.GetB() / 255.0); }
-
-void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
+using RawCairo::RoundedPath;
+using RawCairo::SetRgb;
 
 struct RawLabel {
     RawLabel() {

@@ -4,6 +4,7 @@
 
 #include "platform/drawing/Graphics.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
 #include "platform/native/NativeConstants.h"
 
 namespace System::Windows::Forms::Detail {
@@ -63,18 +64,41 @@ void Compositor::CollectSuspended(Control& c, Point windowOrigin, Rectangle clip
 void Compositor::PaintTree(Control& root, cairo_surface_t* surface, Point windowOrigin, Rectangle clip, bool forPrint) {
     if (!surface || IsEmptyArea(clip)) return;
     std::vector<Rectangle> excluded;
-    const std::vector<Rectangle>* ex = nullptr;
+    TreePass pass;
+    pass.surface = surface;
+    pass.forPrint = forPrint;
     if (!forPrint && redrawSuspended > 0) {
         CollectSuspended(root, windowOrigin, clip, excluded);
-        if (!excluded.empty()) ex = &excluded;
+        if (!excluded.empty()) pass.excluded = &excluded;
     }
     if (!forPrint && !root.redrawEnabled_) return;
-    PaintControl(root, surface, windowOrigin, clip, forPrint, ex);
+    // Only a form's own back buffer, painted by the form itself, may reuse a
+    // parent's pixels: its paint starts with nothing pending, so anything
+    // invalidated from here on shows up as a pending paint.
+    if (!forPrint) pass.liveForm = dynamic_cast<const Form*>(&root);
+    if (pass.liveForm && pass.liveForm->HasPendingPaint()) pass.liveForm = nullptr;
+    PaintControl(root, pass, windowOrigin, clip, -1);
     cairo_surface_flush(surface);
 }
 
-void Compositor::PaintControl(Control& c, cairo_surface_t* surface, Point windowOrigin, Rectangle clip, bool forPrint,
-                              const std::vector<Rectangle>* excluded) {
+bool Compositor::ParentPixelsReusable(const PaintRequest& request, const Control& control) {
+    if (!request.liveForm || request.childIndex < 0 || request.liveForm->HasPendingPaint()) return false;
+    const Control* parent = control.parent_;
+    if (!parent) return false;
+    const auto& items = parent->controls_.items_;
+    const auto index = static_cast<std::size_t>(request.childIndex);
+    if (index >= items.size() || items[index].get() != &control) return false;
+    // The siblings painted before the control (further back in the z-order)
+    // must leave its area alone.
+    const Rectangle bounds(control.x_, control.y_, control.width_, control.height_);
+    for (std::size_t i = index + 1; i < items.size(); ++i) {
+        const Control& s = *items[i];
+        if (s.Visible_ && bounds.IntersectsWith(Rectangle(s.x_, s.y_, s.width_, s.height_))) return false;
+    }
+    return true;
+}
+
+void Compositor::PaintControl(Control& c, const TreePass& pass, Point windowOrigin, Rectangle clip, int childIndex) {
     Rectangle window(windowOrigin, c.GetSize());
     Rectangle wclip = Rectangle::Intersect(clip, window);
     if (IsEmptyArea(wclip)) return;
@@ -82,10 +106,15 @@ void Compositor::PaintControl(Control& c, cairo_surface_t* surface, Point window
     Point client(windowOrigin.X + nc.Left, windowOrigin.Y + nc.Top);
     Rectangle cclip = Rectangle::Intersect(wclip, Rectangle(client, c.GetClientSize()));
     if (!IsEmptyArea(cclip)) {
+        bool covered = false;
         {
-            std::unique_ptr<Graphics> g = MakeGraphics(surface, client, cclip, excluded);
+            std::unique_ptr<Graphics> g = MakeGraphics(pass.surface, client, cclip, pass.excluded);
             PaintEventArgs e(*g, Rectangle(cclip.X - client.X, cclip.Y - client.Y, cclip.Width, cclip.Height));
-            PaintRequest request{&e, surface, client, cclip, excluded};
+            PaintRequest request{&e, pass.surface, client, cclip, pass.excluded};
+            if (childIndex >= 0) {
+                request.liveForm = pass.liveForm;
+                request.childIndex = childIndex;
+            }
             Message m = Message::Create(c.handle_, System::Native::WM_PAINT, reinterpret_cast<IntPtr>(&request), 0);
             PushRequest(&request);
             try {
@@ -95,20 +124,22 @@ void Compositor::PaintControl(Control& c, cairo_surface_t* surface, Point window
                 throw;
             }
             PopRequest();
+            covered = request.backgroundCovered;
         }
         if (c.IsDisposed()) return;
+        const bool childrenMayReuse = pass.liveForm && covered;
         // Back to front: the last index is the back of the z-order. The index
         // is re-checked each step, since a paint handler may change the list.
         for (int i = c.controls_.Count() - 1; i >= 0; --i) {
             if (i >= c.controls_.Count()) continue;
             Control& k = *c.controls_.items_[static_cast<std::size_t>(i)];
             if (!k.Visible_) continue;
-            if (!forPrint && !k.redrawEnabled_) continue;
-            PaintControl(k, surface, Point(client.X + k.x_, client.Y + k.y_), cclip, forPrint, excluded);
+            if (!pass.forPrint && !k.redrawEnabled_) continue;
+            PaintControl(k, pass, Point(client.X + k.x_, client.Y + k.y_), cclip, childrenMayReuse ? i : -1);
         }
     }
     if (nc != Padding::Empty) {
-        std::unique_ptr<Graphics> g = MakeGraphics(surface, windowOrigin, wclip, excluded);
+        std::unique_ptr<Graphics> g = MakeGraphics(pass.surface, windowOrigin, wclip, pass.excluded);
         c.OnPaintNonClient(*g);
     }
 }

@@ -5,6 +5,17 @@
 // it that is visible (its client area cut by every ancestor's) and needs
 // painting, then its children, then its non-client edge. No control gets a
 // surface of its own.
+//
+// On a form's back buffer a transparent control's background pass (its
+// parent's background and paint drawn behind it) is skipped when the pixels
+// under the control already are exactly that: the parent has just been
+// painted there with a background that covered its client area (an opaque
+// fill, or a pass of its own that did), no sibling further back overlaps the
+// control (it would show through, which the pass does not show), and nothing
+// was invalidated since the paint began (the parent may look different now).
+// The parent's handlers then run once per paint instead of once more per
+// transparent child. DrawToBitmap and every other paint outside a form's
+// back buffer always run the full pass.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,6 +32,7 @@ class Graphics;
 namespace System::Windows::Forms {
 
 class Control;
+class Form;
 class PaintEventArgs;
 
 namespace Detail {
@@ -38,6 +50,17 @@ struct PaintRequest {
     // Device rectangles of controls whose painting is suspended (their old
     // pixels stay): nobody paints over them.
     const std::vector<System::Drawing::Rectangle>* excluded = nullptr;
+    // Set by the control's background pass once it has painted every pixel
+    // of the client area inside deviceClip afresh (an opaque fill, or a
+    // transparent pass that did), so that those pixels no longer depend on
+    // what lay there before.
+    mutable bool backgroundCovered = false;
+    // Set by the compositor on a form's back buffer when the control's parent
+    // was painted there just before it with a covered background: the form
+    // being painted and the control's index among the parent's children
+    // (the rest of the check waits until a transparent pass asks).
+    const Form* liveForm = nullptr;
+    int childIndex = -1;
 };
 
 class Compositor {
@@ -54,6 +77,11 @@ public:
         cairo_surface_t* surface, System::Drawing::Point origin, System::Drawing::Rectangle deviceClip,
         const std::vector<System::Drawing::Rectangle>* excluded);
 
+    // Whether the control being painted for request may skip its
+    // transparent-background pass, since the pixels under it already hold
+    // its parent's background and paint (see above).
+    static bool ParentPixelsReusable(const PaintRequest& request, const Control& control);
+
     // The innermost paint in progress on this thread (null outside paints).
     static const PaintRequest* CurrentRequest();
     static void PushRequest(const PaintRequest* request);
@@ -65,9 +93,19 @@ public:
     static int GetRedrawSuspendedCount();
 
 private:
-    static void PaintControl(Control& c, cairo_surface_t* surface, System::Drawing::Point windowOrigin,
-                             System::Drawing::Rectangle clip, bool forPrint,
-                             const std::vector<System::Drawing::Rectangle>* excluded);
+    // What stays the same for every control of one PaintTree call.
+    struct TreePass {
+        cairo_surface_t* surface = nullptr;
+        bool forPrint = false;
+        const std::vector<System::Drawing::Rectangle>* excluded = nullptr;
+        // The form whose back buffer is painted (null for DrawToBitmap).
+        const Form* liveForm = nullptr;
+    };
+
+    // childIndex is c's index in its parent when the parent has just been
+    // painted on this surface with a covered background, else -1.
+    static void PaintControl(Control& c, const TreePass& pass, System::Drawing::Point windowOrigin,
+                             System::Drawing::Rectangle clip, int childIndex);
     static void CollectSuspended(Control& c, System::Drawing::Point windowOrigin, System::Drawing::Rectangle clip,
                                  std::vector<System::Drawing::Rectangle>& out);
 };

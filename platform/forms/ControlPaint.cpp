@@ -1,5 +1,5 @@
 // Control: invalidation, painting, the transparent-background pass and the
-// non-client edge.
+// non-client edge; ControlPaint's drawing helpers.
 #include <cairo.h>
 
 #include <algorithm>
@@ -8,10 +8,14 @@
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/GraphicsStateGuard.h"
+#include "platform/drawing/GraphicsUnit.h"
+#include "platform/drawing/Imaging/ColorMatrix.h"
+#include "platform/drawing/Imaging/ImageAttributes.h"
 #include "platform/drawing/Region.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/forms/Compositor.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/ControlPaint.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/SystemInformation.h"
 #include "platform/native/HandleTable.h"
@@ -175,6 +179,11 @@ void Control::OnPaintBackground(PaintEventArgs& e) {
     if (back.GetA() > 0) {
         SolidBrush brush(back);
         e.GetGraphics().FillRectangle(brush, rect);
+        // An opaque fill of the client area leaves nothing of what lay under it.
+        if (back.GetA() == 255) {
+            const Detail::PaintRequest* request = Detail::Compositor::CurrentRequest();
+            if (request && request->args == &e) request->backgroundCovered = true;
+        }
     }
     if (BackgroundImage_) PaintBackgroundImage(e);
 }
@@ -191,6 +200,12 @@ void Control::PaintTransparentBackground(PaintEventArgs& e, Rectangle rectangle)
 
     const Detail::PaintRequest* request = Detail::Compositor::CurrentRequest();
     if (request && request->args == &e) {
+        // On a form's back buffer right after the parent's own paint, the
+        // pixels here may already be what this pass would draw.
+        if (Detail::Compositor::ParentPixelsReusable(*request, *this)) {
+            request->backgroundCovered = true;
+            return;
+        }
         // On the compositor's surface: give the parent graphics of its own,
         // at its client origin, cut to this control's area.
         Point parentOrigin(request->clientOrigin.X - shift.X, request->clientOrigin.Y - shift.Y);
@@ -214,6 +229,9 @@ void Control::PaintTransparentBackground(PaintEventArgs& e, Rectangle rectangle)
                 throw;
             }
             Detail::Compositor::PopRequest();
+            // What the parent paints over a covered background depends on
+            // nothing that lay here before.
+            if (pass == 0 && nested.backgroundCovered) request->backgroundCovered = true;
         }
         return;
     }
@@ -369,6 +387,30 @@ void Control::DrawNativeScrollBar(Graphics& g, int bar, Rectangle bounds) {
         t.Height -= 2;
     }
     g.FillRectangle(thumbBrush, t);
+}
+
+// ============================================================================
+// ControlPaint
+// ============================================================================
+
+void ControlPaint::DrawImageDisabled(Graphics& graphics, const System::Drawing::Image& image, int x, int y,
+                                     Color background) {
+    const int w = image.GetWidth(), h = image.GetHeight();
+    if (w <= 0 || h <= 0) return;
+    // Half contrast: grey = 0.5 * luminance + 0.5 * the background's brightness.
+    constexpr float kContrast = 0.5f;
+    const float lift = (1.0f - kContrast) * background.GetBrightness();
+    const float r = 0.299f * kContrast, g = 0.587f * kContrast, b = 0.114f * kContrast;
+    const float values[5][5] = {
+        {r, r, r, 0, 0},
+        {g, g, g, 0, 0},
+        {b, b, b, 0, 0},
+        {0, 0, 0, 1, 0},
+        {lift, lift, lift, 0, 1},
+    };
+    System::Drawing::Imaging::ImageAttributes attributes;
+    attributes.SetColorMatrix(System::Drawing::Imaging::ColorMatrix(values));
+    graphics.DrawImage(image, Rectangle(x, y, w, h), 0, 0, w, h, System::Drawing::GraphicsUnit::Pixel, &attributes);
 }
 
 }  // namespace System::Windows::Forms

@@ -179,6 +179,38 @@ TEST_F(PublicBarTest, UserInputOnTheInnerBarReachesThePublicEvents) {
     EXPECT_EQ(types, (std::vector<ScrollEventType>{ScrollEventType::LargeIncrement, ScrollEventType::ThumbPosition}));
 }
 
+TEST_F(PublicBarTest, ClearingControlsLeavesABarWhoseForwardersDoNothing) {
+    auto* bar = AddBar<Orva2HScrollBar>();
+    bar->SetValue(30);
+    int rangeEvents = 0;
+    bar->MinimumChanged += [&] { ++rangeEvents; };
+    bar->MaximumChanged += [&] { ++rangeEvents; };
+    bar->Controls().Clear();
+    Control::ReleaseDisposedControls();  // the inner bar is freed now, not on a later turn
+
+    EXPECT_EQ(bar->GetValue(), 0);
+    EXPECT_EQ(bar->GetMaximum(), 100);
+    EXPECT_EQ(bar->GetHoverState(), nullptr);
+    EXPECT_FALSE(bar->HitTest(Point(5, 5)));
+    bar->SetValue(50);
+    bar->SetMinimum(5);
+    bar->SetMaximum(20);
+    bar->SetBorderRadius(4);
+    bar->BeginUpdate();
+    bar->EndUpdate();
+    EXPECT_EQ(rangeEvents, 0);
+    EXPECT_THROW(bar->GetInnerBar(), System::InvalidOperationException);
+    // Resizing, painting and input reach the bar without its inner part.
+    bar->SetSize(Size(200, 18));
+    bar->Refresh();
+    input.MoveTo(20, 19);
+    input.Press();
+    input.Release();
+    input.Wheel(-1);
+    Pump(200);
+    ExpectPixel(*Snapshot(form), 20, 19, kBack);
+}
+
 TEST_F(PublicBarTest, DesignerMetadata) {
     const CM::TypeInfo& info = CM::TypeRegistry::Get<Orva2HScrollBar>();
     EXPECT_EQ(info.GetDescription(), "A HScrollBar control.");

@@ -53,4 +53,21 @@ inline void ExpectPixel(const System::Drawing::Bitmap& bitmap, int x, int y, Sys
     if (!r) ADD_FAILURE_AT(where.file_name(), int(where.line())) << "pixel (" << x << ", " << y << "): " << r.message();
 }
 
+// Whether two bitmaps hold the same pixels, byte for byte; on failure, how
+// many differ and the first of them.
+inline ::testing::AssertionResult SamePixels(const System::Drawing::Bitmap& actual,
+                                             const System::Drawing::Bitmap& expected) {
+    if (actual.GetWidth() != expected.GetWidth() || actual.GetHeight() != expected.GetHeight())
+        return ::testing::AssertionFailure() << "the sizes differ";
+    int differing = 0;
+    std::string first;
+    for (int y = 0; y < actual.GetHeight(); ++y)
+        for (int x = 0; x < actual.GetWidth(); ++x)
+            if (actual.GetPixel(x, y) != expected.GetPixel(x, y) && differing++ == 0)
+                first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + Argb(actual.GetPixel(x, y)) +
+                        " instead of " + Argb(expected.GetPixel(x, y));
+    if (differing == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " pixels differ, the first at " << first;
+}
+
 }  // namespace Orva::Test

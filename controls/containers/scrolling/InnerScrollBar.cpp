@@ -24,6 +24,7 @@ using System::Drawing::Rectangle;
 using System::Drawing::RectangleF;
 using System::Drawing::SolidBrush;
 using System::Drawing::Drawing2D::DashStyle;
+using System::Drawing::Drawing2D::GraphicsPath;
 using System::Drawing::Drawing2D::SmoothingMode;
 using System::Windows::Forms::BoundsSpecified;
 using System::Windows::Forms::ControlStyles;
@@ -58,11 +59,39 @@ Color StateColor(Color base, Color state) { return state == Color::Empty ? base 
 
 }  // namespace
 
+// The rounded outline of the track or the thumb, built again only when its
+// rectangle, size or corners change: a drag moves the thumb, while the
+// track's path stays the same from one paint to the next.
+struct InnerScrollBar::CachedPath {
+    const GraphicsPath& Get(RectangleF rect, float size, const Suite::CustomizableEdges* edges) {
+        const int corners = !edges ? 15
+                                   : (edges->GetTopLeft() ? 1 : 0) | (edges->GetTopRight() ? 2 : 0) |
+                                         (edges->GetBottomRight() ? 4 : 0) | (edges->GetBottomLeft() ? 8 : 0);
+        if (!valid_ || rect != rect_ || size != size_ || corners != corners_) {
+            path_ = GraphicsHelper::RoundRect(GraphicsHelper::SmoothRect(rect), size, edges);
+            rect_ = rect;
+            size_ = size;
+            corners_ = corners;
+            valid_ = true;
+        }
+        return path_;
+    }
+
+private:
+    GraphicsPath path_;
+    RectangleF rect_;
+    float size_ = 0.0f;
+    int corners_ = 0;
+    bool valid_ = false;
+};
+
 InnerScrollBar::InnerScrollBar()
     : ThumbColor_(Suite::SuitePalette::Slate()),
       FillColor_(Color::FromArgb(213, 218, 223)),
       BorderColor_(Color::Empty),
-      repeatTimer_(std::make_unique<Timer>()) {
+      repeatTimer_(std::make_unique<Timer>()),
+      trackPath_(std::make_unique<CachedPath>()),
+      thumbPath_(std::make_unique<CachedPath>()) {
     SetStyle(ControlStyles::UserPaint | ControlStyles::ResizeRedraw | ControlStyles::Selectable |
                  ControlStyles::SupportsTransparentBackColor | ControlStyles::OptimizedDoubleBuffer,
              true);
@@ -637,11 +666,9 @@ void InnerScrollBar::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
         const Suite::CustomizableEdges* edges = CustomizableEdges_.get();
         if (radius > 0) {
             g.SetSmoothingMode(SmoothingMode::AntiAlias);
-            g.FillPath(fillBrush, GraphicsHelper::RoundRect(GraphicsHelper::SmoothRect(RectangleF(client)),
-                                                            static_cast<float>(radius * 2), edges));
+            g.FillPath(fillBrush, trackPath_->Get(RectangleF(client), static_cast<float>(radius * 2), edges));
             const int d = ThumbStyle_ == Enums::ThumbStyle::Inset ? std::max(1, radius - 2) * 2 : radius * 2;
-            g.FillPath(thumbBrush,
-                       GraphicsHelper::RoundRect(GraphicsHelper::SmoothRect(RectangleF(r)), static_cast<float>(d), edges));
+            g.FillPath(thumbBrush, thumbPath_->Get(RectangleF(r), static_cast<float>(d), edges));
             // A fully transparent border (Empty by default) draws nothing:
             // the stroke is skipped.
             if (border.GetA() != 0)

@@ -202,6 +202,11 @@ private:
     bool suppressHighlight_ = false;
     std::unique_ptr<System::Windows::Forms::Timer> repeatTimer_;
     std::unique_ptr<System::Windows::Forms::Timer> highlightTimer_;
+
+    // The rounded outlines of the last paint.
+    struct CachedPath;
+    std::unique_ptr<CachedPath> trackPath_;
+    std::unique_ptr<CachedPath> thumbPath_;
 };
 
 }  // namespace Orva::Qiv::WinForms

@@ -99,7 +99,7 @@ Orva2HScrollBar::Orva2HScrollBar(ScrollOrientation orientation) {
              true);
     SetDoubleBuffered(true);
     focusHandler_->Add(this);
-    focusHandler_->Add(owner_);
+    focusHandler_->Add(owner_.Get());
     if (orientation != ScrollOrientation::VerticalScroll) {
         SetSize(Size(300, 18));
     } else {
@@ -144,15 +144,28 @@ void Orva2HScrollBar::InitializeComponent() {
     ResumeLayout(false);
 }
 
+InnerScrollBar* Orva2HScrollBar::Inner() const {
+    InnerScrollBar* inner = owner_.Get();
+    return inner && !inner->IsDisposed() ? inner : nullptr;
+}
+
+InnerScrollBar& Orva2HScrollBar::GetInnerBar() const {
+    InnerScrollBar* inner = Inner();
+    if (!inner) throw System::InvalidOperationException("The inner scroll bar has been removed from the control.");
+    return *inner;
+}
+
 void Orva2HScrollBar::SetMinimum(int value) {
-    if (value == owner_->GetMinimum()) return;
-    owner_->SetMinimum(value);
+    InnerScrollBar* inner = Inner();
+    if (!inner || value == inner->GetMinimum()) return;
+    inner->SetMinimum(value);
     OnMinimumChanged(System::EventArgs::Empty);
 }
 
 void Orva2HScrollBar::SetMaximum(int value) {
-    if (value == owner_->GetMaximum()) return;
-    owner_->SetMaximum(value);
+    InnerScrollBar* inner = Inner();
+    if (!inner || value == inner->GetMaximum()) return;
+    inner->SetMaximum(value);
     OnMaximumChanged(System::EventArgs::Empty);
 }
 
@@ -178,7 +191,7 @@ void Orva2HScrollBar::OnMaximumChanged(System::EventArgs&) {
 
 void Orva2HScrollBar::OnResize(System::EventArgs& e) {
     Invalidate();
-    if (owner_) owner_->Invalidate();
+    if (InnerScrollBar* inner = Inner()) inner->Invalidate();
     UserControl::OnResize(e);
 }
 

@@ -17,6 +17,7 @@
 // does not see the derived class's CreateParams.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "components/Orva2ControlFocusHandler.h"
 #include "controls/containers/scrolling/InnerScrollBar.h"
@@ -24,6 +25,7 @@
 #include "platform/forms/ScrollEventArgs.h"
 #include "platform/forms/ScrollOrientation.h"
 #include "platform/forms/UserControl.h"
+#include "platform/system/WeakRef.h"
 
 namespace Orva::Qiv::WinForms {
 
@@ -36,61 +38,80 @@ public:
     using UserControl::Dispose;
 
     // ---- the inner bar's value model ---------------------------------------------
-    int GetValue() const { return owner_->GetValue(); }
-    void SetValue(int value) { owner_->SetValue(value); }
-    int GetMinimum() const { return owner_->GetMinimum(); }
+    int GetValue() const { return Read(&InnerScrollBar::GetValue, 0); }
+    void SetValue(int value) { Write(&InnerScrollBar::SetValue, value); }
+    int GetMinimum() const { return Read(&InnerScrollBar::GetMinimum, 0); }
     // A value other than the current one goes to the inner bar (which may
-    // ignore it as out of range) and raises MinimumChanged either way.
+    // ignore it as out of range) and raises MinimumChanged either way; once
+    // the inner bar is gone, nothing happens.
     void SetMinimum(int value);
-    int GetMaximum() const { return owner_->GetMaximum(); }
+    int GetMaximum() const { return Read(&InnerScrollBar::GetMaximum, 100); }
     // As SetMinimum, raising MaximumChanged.
     void SetMaximum(int value);
-    int GetSmallChange() const { return owner_->GetSmallChange(); }
-    void SetSmallChange(int value) { owner_->SetSmallChange(value); }
-    int GetLargeChange() const { return owner_->GetLargeChange(); }
-    void SetLargeChange(int value) { owner_->SetLargeChange(value); }
+    int GetSmallChange() const { return Read(&InnerScrollBar::GetSmallChange, 1); }
+    void SetSmallChange(int value) { Write(&InnerScrollBar::SetSmallChange, value); }
+    int GetLargeChange() const { return Read(&InnerScrollBar::GetLargeChange, 10); }
+    void SetLargeChange(int value) { Write(&InnerScrollBar::SetLargeChange, value); }
 
     // ---- the inner bar's look and behaviour ----------------------------------------
-    System::Drawing::Color GetThumbColor() const { return owner_->GetThumbColor(); }
-    void SetThumbColor(System::Drawing::Color value) { owner_->SetThumbColor(value); }
-    System::Drawing::Color GetFillColor() const { return owner_->GetFillColor(); }
-    void SetFillColor(System::Drawing::Color value) { owner_->SetFillColor(value); }
-    System::Drawing::Color GetBorderColor() const { return owner_->GetBorderColor(); }
-    void SetBorderColor(System::Drawing::Color value) { owner_->SetBorderColor(value); }
-    int GetBorderRadius() const { return owner_->GetBorderRadius(); }
-    void SetBorderRadius(int value) { owner_->SetBorderRadius(value); }
-    bool GetAutoRoundedCorners() const { return owner_->GetAutoRoundedCorners(); }
-    void SetAutoRoundedCorners(bool value) { owner_->SetAutoRoundedCorners(value); }
-    Enums::ThumbStyle GetThumbStyle() const { return owner_->GetThumbStyle(); }
-    void SetThumbStyle(Enums::ThumbStyle value) { owner_->SetThumbStyle(value); }
-    float GetThumbSize() const { return owner_->GetThumbSize(); }
-    void SetThumbSize(float value) { owner_->SetThumbSize(value); }
+    System::Drawing::Color GetThumbColor() const {
+        return Read(&InnerScrollBar::GetThumbColor, System::Drawing::Color::FromArgb(139, 152, 166));
+    }
+    void SetThumbColor(System::Drawing::Color value) { Write(&InnerScrollBar::SetThumbColor, value); }
+    System::Drawing::Color GetFillColor() const {
+        return Read(&InnerScrollBar::GetFillColor, System::Drawing::Color::FromArgb(213, 218, 223));
+    }
+    void SetFillColor(System::Drawing::Color value) { Write(&InnerScrollBar::SetFillColor, value); }
+    System::Drawing::Color GetBorderColor() const {
+        return Read(&InnerScrollBar::GetBorderColor, System::Drawing::Color::Empty);
+    }
+    void SetBorderColor(System::Drawing::Color value) { Write(&InnerScrollBar::SetBorderColor, value); }
+    int GetBorderRadius() const { return Read(&InnerScrollBar::GetBorderRadius, 0); }
+    void SetBorderRadius(int value) { Write(&InnerScrollBar::SetBorderRadius, value); }
+    bool GetAutoRoundedCorners() const { return Read(&InnerScrollBar::GetAutoRoundedCorners, false); }
+    void SetAutoRoundedCorners(bool value) { Write(&InnerScrollBar::SetAutoRoundedCorners, value); }
+    Enums::ThumbStyle GetThumbStyle() const { return Read(&InnerScrollBar::GetThumbStyle, Enums::ThumbStyle::Default); }
+    void SetThumbStyle(Enums::ThumbStyle value) { Write(&InnerScrollBar::SetThumbStyle, value); }
+    float GetThumbSize() const { return Read(&InnerScrollBar::GetThumbSize, 10.0f); }
+    void SetThumbSize(float value) { Write(&InnerScrollBar::SetThumbSize, value); }
     // 0 or less throws ArgumentOutOfRangeException.
-    int GetMouseWheelBarPartitions() const { return owner_->GetMouseWheelBarPartitions(); }
-    void SetMouseWheelBarPartitions(int value) { owner_->SetMouseWheelBarPartitions(value); }
-    bool GetHighlightOnWheel() const { return owner_->GetHighlightOnWheel(); }
-    void SetHighlightOnWheel(bool value) { owner_->SetHighlightOnWheel(value); }
+    int GetMouseWheelBarPartitions() const { return Read(&InnerScrollBar::GetMouseWheelBarPartitions, 10); }
+    void SetMouseWheelBarPartitions(int value) { Write(&InnerScrollBar::SetMouseWheelBarPartitions, value); }
+    bool GetHighlightOnWheel() const { return Read(&InnerScrollBar::GetHighlightOnWheel, false); }
+    void SetHighlightOnWheel(bool value) { Write(&InnerScrollBar::SetHighlightOnWheel, value); }
     // The inner bar's thickness; it follows the outer size and FillOffset.
-    int GetScrollbarSize() const { return owner_->GetScrollbarSize(); }
-    void SetScrollbarSize(int value) { owner_->SetScrollbarSize(value); }
-    std::shared_ptr<Suite::ScrollBarState> GetHoverState() const { return owner_->GetHoverState(); }
-    std::shared_ptr<Suite::ScrollBarState> GetPressedState() const { return owner_->GetPressedState(); }
+    int GetScrollbarSize() const { return Read(&InnerScrollBar::GetScrollbarSize, 26); }
+    void SetScrollbarSize(int value) { Write(&InnerScrollBar::SetScrollbarSize, value); }
+    // Null once the inner bar is gone.
+    std::shared_ptr<Suite::ScrollBarState> GetHoverState() const {
+        return Read(&InnerScrollBar::GetHoverState, nullptr);
+    }
+    std::shared_ptr<Suite::ScrollBarState> GetPressedState() const {
+        return Read(&InnerScrollBar::GetPressedState, nullptr);
+    }
     // The control's Padding: how far the inner bar sits from each edge.
     System::Windows::Forms::Padding GetFillOffset() const { return GetPadding(); }
     void SetFillOffset(System::Windows::Forms::Padding value) { SetPadding(value); }
     // The inner bar's update flag, without the redraw message or the layout
     // that BeginUpdate and EndUpdate add.
-    bool GetInUpdate() const { return owner_->GetUpdating(); }
-    void SetInUpdate(bool value) { owner_->SetUpdating(value); }
+    bool GetInUpdate() const { return Read(&InnerScrollBar::GetUpdating, false); }
+    void SetInUpdate(bool value) { Write(&InnerScrollBar::SetUpdating, value); }
 
     // Whether the point, in the inner bar's client coordinates (the outer
     // ones while FillOffset is zero), lies on the thumb.
-    bool HitTest(System::Drawing::Point p) const { return owner_->IsPointInThumb(p); }
-    void BeginUpdate() { owner_->BeginUpdate(); }
-    void EndUpdate() { owner_->EndUpdate(); }
+    bool HitTest(System::Drawing::Point p) const {
+        const InnerScrollBar* inner = Inner();
+        return inner && inner->IsPointInThumb(p);
+    }
+    void BeginUpdate() {
+        if (InnerScrollBar* inner = Inner()) inner->BeginUpdate();
+    }
+    void EndUpdate() {
+        if (InnerScrollBar* inner = Inner()) inner->EndUpdate();
+    }
 
-    // The hosted bar.
-    InnerScrollBar& GetInnerBar() const { return *owner_; }
+    // The hosted bar. Throws InvalidOperationException once it is gone.
+    InnerScrollBar& GetInnerBar() const;
 
     // Declared anew: the inner bar's events with this control as sender.
     System::Windows::Forms::ScrollEventHandler Scroll;
@@ -124,7 +145,22 @@ private:
 
     std::unique_ptr<System::ComponentModel::Container> components_;
     std::unique_ptr<Orva2ControlFocusHandler> focusHandler_;
-    InnerScrollBar* owner_ = nullptr;  // owned by Controls()
+    // The hosted bar, or null once it has been disposed or destroyed (an
+    // application may clear Controls()): every forwarder then does nothing
+    // and every getter returns the bar's initial value.
+    InnerScrollBar* Inner() const;
+    template <class R>
+    R Read(R (InnerScrollBar::*get)() const, std::type_identity_t<R> fallback) const {
+        const InnerScrollBar* inner = Inner();
+        return inner ? (inner->*get)() : fallback;
+    }
+    template <class V>
+    void Write(void (InnerScrollBar::*set)(V), std::type_identity_t<V> value) {
+        if (InnerScrollBar* inner = Inner()) (inner->*set)(value);
+    }
+
+    // Owned by Controls(), which an application may clear.
+    System::WeakRef<InnerScrollBar> owner_;
     System::ScopedConnection innerScroll_;
     System::ScopedConnection innerValueChanged_;
     System::ScopedConnection focusGot_;

@@ -1,0 +1,246 @@
+#pragma once
+// An owner-drawn progress bar, horizontal or (Orva2VProgressBar) vertical: a
+// track filled with FillColor, square or with rounded corners; a progress
+// part whose length follows Value between Minimum and Maximum, painted with
+// a gradient, a solid colour, or a colour that moves from ProgressColor to
+// ProgressColor2 as the value grows; an optional border over both; an
+// optional text (the percentage, the value or Text); and a marquee style in
+// which a block slides along the track again and again. The drop shadow is
+// its ShadowDecoration, painted on the container.
+//
+// Value model: each of Maximum, Minimum and Value compares the new value
+// with the stored one before any clamping and does nothing when they are
+// equal; otherwise it clamps (0 <= Minimum <= Value <= Maximum), stores, and
+// raises its own event (after repainting), even when clamping left the
+// stored value as it was. Moving one bound may move the other bound and the
+// value without their events.
+//
+// The orientation is fixed at construction. A bar whose Maximum equals its
+// Minimum is drawn full when Value is above 0 and empty otherwise, and its
+// percentage follows: 100% when Maximum is above 0, 0% when all three are 0.
+#include <memory>
+#include <string>
+
+#include "foundation/Enums/BrushMode.h"
+#include "foundation/Enums/MouseState.h"
+#include "foundation/Enums/ProgressBarTextMode.h"
+#include "foundation/Interfaces/IControl.h"
+#include "foundation/Suite/CustomizableEdges.h"
+#include "foundation/Suite/ShadowDecoration.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Drawing2D/DashStyle.h"
+#include "platform/drawing/Drawing2D/LinearGradientMode.h"
+#include "platform/drawing/Point.h"
+#include "platform/drawing/Rectangle.h"
+#include "platform/drawing/Text/TextRenderingHint.h"
+#include "platform/forms/Control.h"
+#include "platform/forms/HorizontalAlignment.h"
+#include "platform/forms/Orientation.h"
+#include "platform/forms/ProgressBarStyle.h"
+
+namespace System::Drawing {
+class Brush;
+class Graphics;
+namespace Drawing2D {
+class GraphicsPath;
+}
+}  // namespace System::Drawing
+
+namespace System::Windows::Forms {
+class Timer;
+}
+
+namespace Orva::Qiv::WinForms {
+
+class Orva2ProgressBar : public System::Windows::Forms::Control, public Interfaces::IControl {
+    ORVA_OBJECT(Orva2ProgressBar, System::Windows::Forms::Control, "Orva.Qiv.WinForms.Orva2ProgressBar")
+
+public:
+    // A horizontal bar, 300 x 30.
+    Orva2ProgressBar();
+    ~Orva2ProgressBar() override;
+    using Control::Dispose;
+
+    // ---- shape ------------------------------------------------------------------------------
+    bool GetAutoRoundedCorners() const { return AutoRoundedCorners_; }
+    void SetAutoRoundedCorners(bool value);
+    // The radius rule's value: the stored radius, or with AutoRoundedCorners
+    // half the smaller side less 1.
+    int GetBorderRadius() const;
+    // A negative radius is stored as 0; the shadow learns the new radius.
+    void SetBorderRadius(int value);
+    System::Drawing::Drawing2D::DashStyle GetBorderStyle() const { return BorderStyle_; }
+    void SetBorderStyle(System::Drawing::Drawing2D::DashStyle value);
+    System::Drawing::Color GetBorderColor() const { return BorderColor_; }
+    void SetBorderColor(System::Drawing::Color value);
+    // Below 1 draws no border.
+    int GetBorderThickness() const { return BorderThickness_; }
+    void SetBorderThickness(int value);
+    // True while the forms designer hosts the control (the process-wide
+    // usage mode, not the site).
+    bool IsDesignMode() const override;
+    std::shared_ptr<Suite::CustomizableEdges> GetCustomizableEdges() const { return CustomizableEdges_; }
+    // Adopts the new corners (its Parent becomes the bar); null rounds all four.
+    void SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value);
+    std::shared_ptr<Suite::ShadowDecoration> GetShadowDecoration() const { return ShadowDecoration_; }
+    // Adopts the new shadow; the bar is not repainted.
+    void SetShadowDecoration(std::shared_ptr<Suite::ShadowDecoration> value);
+    // Paints the siblings behind the bar under its unpainted parts; the first
+    // paint makes BackColor Transparent.
+    bool GetUseTransparentBackground() const { return UseTransparentBackground_; }
+    void SetUseTransparentBackground(bool value);
+
+    // ---- text -------------------------------------------------------------------------------
+    System::Drawing::Text::TextRenderingHint GetTextRenderingHint() const { return TextRenderingHint_; }
+    void SetTextRenderingHint(System::Drawing::Text::TextRenderingHint value);
+    System::Drawing::Point GetTextOffset() const { return TextOffset_; }
+    void SetTextOffset(System::Drawing::Point value);
+    // Along the bar: Left is the start (the top of a vertical bar), Right the end.
+    System::Windows::Forms::HorizontalAlignment GetTextAlign() const { return TextAlign_; }
+    void SetTextAlign(System::Windows::Forms::HorizontalAlignment value);
+    // Whether TextMode is Percentage; setting it does nothing.
+    bool GetShowPercentage() const;
+    void SetShowPercentage(bool value);
+    Enums::ProgressBarTextMode GetTextMode() const { return TextMode_; }
+    void SetTextMode(Enums::ProgressBarTextMode value);
+    bool GetShowText() const { return ShowText_; }
+    void SetShowText(bool value);
+    // Stores a changed text; repaints only while TextMode is Custom.
+    void SetText(const std::string& value) override;
+
+    // ---- value ------------------------------------------------------------------------------
+    int GetMaximum() const { return Maximum_; }
+    void SetMaximum(int value);
+    int GetMinimum() const { return Minimum_; }
+    void SetMinimum(int value);
+    int GetValue() const { return Value_; }
+    void SetValue(int value);
+    // Value + step through the setter (clamped; never overflows); nothing
+    // when Value is already Maximum.
+    void Increment(int step);
+    // Value - step through the setter; nothing when Value is already Minimum.
+    void Decrement(int step);
+
+    // Value / Maximum (0 when Maximum is 0); Minimum takes no part in it.
+    double GetProgressTotalValue() const;
+    double GetProgressTotalPercent() const;
+    // "<percent>%", the percent rounded half to even: 33 of 100 gives "33%".
+    std::string GetProgressPercentText() const;
+
+    // ---- progress look ----------------------------------------------------------------------
+    bool GetBackwards() const { return Backwards_; }
+    void SetBackwards(bool value);
+    System::Windows::Forms::ProgressBarStyle GetStyle() const { return Style_; }
+    // Marquee starts the block moving (at run time, on an enabled bar); any
+    // other style stops it and puts it back at the start. On a disabled bar
+    // only the style changes.
+    void SetStyle(System::Windows::Forms::ProgressBarStyle value);
+    System::Drawing::Color GetProgressColor() const { return ProgressColor_; }
+    void SetProgressColor(System::Drawing::Color value);
+    System::Drawing::Color GetProgressColor2() const { return ProgressColor2_; }
+    void SetProgressColor2(System::Drawing::Color value);
+    Enums::BrushMode GetProgressBrushMode() const { return ProgressBrushMode_; }
+    void SetProgressBrushMode(Enums::BrushMode value);
+    System::Drawing::Color GetFillColor() const { return FillColor_; }
+    void SetFillColor(System::Drawing::Color value);
+    System::Drawing::Drawing2D::LinearGradientMode GetGradientMode() const { return GradientMode_; }
+    void SetGradientMode(System::Drawing::Drawing2D::LinearGradientMode value);
+
+    // ---- pointer state (kept for derived classes; painting does not read it) -------------------
+    Enums::MouseState GetMouseState() const { return MouseState_; }
+    bool GetIsHover() const { return IsHover_; }
+
+    System::EventHandler MaximumChanged;
+    System::EventHandler MinimumChanged;
+    System::EventHandler ValueChanged;
+
+protected:
+    // A bar of the given orientation: vertical ones start at 30 x 300.
+    explicit Orva2ProgressBar(System::Windows::Forms::Orientation orientation);
+
+    // The control styles (the bar's own Style hides them otherwise).
+    using Control::GetStyle;
+    using Control::SetStyle;
+
+    // The progress part's rectangle in client coordinates, as the next paint
+    // draws it.
+    System::Drawing::Rectangle GetProgressRectangle() const;
+    // The marquee block's offset from the start edge, in pixels.
+    int GetMarqueeLocation() const { return marqueeLocation_; }
+
+    // Each repaints the bar, then raises its event.
+    virtual void OnMaximumChanged(System::EventArgs& e);
+    virtual void OnMinimumChanged(System::EventArgs& e);
+    virtual void OnValueChanged(System::EventArgs& e);
+
+    void OnHandleCreated(System::EventArgs& e) override;
+    // The base background, then the transparent-background pass.
+    void OnPaintBackground(System::Windows::Forms::PaintEventArgs& e) override;
+    // The bar's face (greyed out while disabled), then the Paint handlers.
+    void OnPaint(System::Windows::Forms::PaintEventArgs& e) override;
+    void OnResize(System::EventArgs& e) override;
+    void OnMouseDown(System::Windows::Forms::MouseEventArgs& e) override;
+    void OnMouseUp(System::Windows::Forms::MouseEventArgs& e) override;
+    void OnMouseEnter(System::EventArgs& e) override;
+    void OnMouseLeave(System::EventArgs& e) override;
+    void OnLostFocus(System::EventArgs& e) override;
+    // Stops the marquee for good, then the control's own disposal.
+    void Dispose(bool disposing) override;
+
+    // The whole face: track, progress, border, text.
+    void BasePaint(System::Drawing::Graphics& g);
+
+private:
+    // The marquee's step: how often the block moves (ms), and how far (pixels).
+    static constexpr int MarqueeInterval = 20;
+    static constexpr int MarqueeStep = 2;
+
+    template <class T>
+    void Store(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Invalidate();
+    }
+    bool IsVertical() const { return Orientation_ == System::Windows::Forms::Orientation::Vertical; }
+    // The progress part's length along the bar, before truncation.
+    float ProgressLength() const;
+    // A new brush for the progress part.
+    std::unique_ptr<System::Drawing::Brush> CreateProgressBrush() const;
+    // outline: the track's rounded outline (unused with a radius of 0 or less).
+    void PaintProgress(System::Drawing::Graphics& g, int radius,
+                       const System::Drawing::Drawing2D::GraphicsPath& outline);
+    void PaintText(System::Drawing::Graphics& g);
+    void OnMarqueeTick();
+
+    bool AutoRoundedCorners_ = false;
+    int BorderRadius_ = 0;
+    System::Drawing::Drawing2D::DashStyle BorderStyle_ = System::Drawing::Drawing2D::DashStyle::Solid;
+    System::Drawing::Color BorderColor_ = System::Drawing::Color::Black;
+    int BorderThickness_ = 0;
+    std::shared_ptr<Suite::CustomizableEdges> CustomizableEdges_;
+    std::shared_ptr<Suite::ShadowDecoration> ShadowDecoration_;
+    bool UseTransparentBackground_ = false;
+    System::Windows::Forms::Orientation Orientation_ = System::Windows::Forms::Orientation::Horizontal;
+    int marqueeLocation_ = 0;
+    std::unique_ptr<System::Windows::Forms::Timer> TM_;
+    System::Drawing::Text::TextRenderingHint TextRenderingHint_ = System::Drawing::Text::TextRenderingHint::SystemDefault;
+    System::Drawing::Point TextOffset_;
+    System::Windows::Forms::HorizontalAlignment TextAlign_ = System::Windows::Forms::HorizontalAlignment::Center;
+    int Maximum_ = 100;
+    int Minimum_ = 0;
+    int Value_ = 0;
+    bool Backwards_ = false;
+    System::Windows::Forms::ProgressBarStyle Style_ = System::Windows::Forms::ProgressBarStyle::Blocks;
+    System::Drawing::Color ProgressColor_;
+    System::Drawing::Color ProgressColor2_;
+    Enums::BrushMode ProgressBrushMode_ = Enums::BrushMode::Gradient;
+    System::Drawing::Color FillColor_;
+    System::Drawing::Drawing2D::LinearGradientMode GradientMode_ =
+        System::Drawing::Drawing2D::LinearGradientMode::Horizontal;
+    Enums::ProgressBarTextMode TextMode_ = Enums::ProgressBarTextMode::Percentage;
+    bool ShowText_ = false;
+    Enums::MouseState MouseState_ = Enums::MouseState::OUT;
+    bool IsHover_ = false;
+};
+
+}  // namespace Orva::Qiv::WinForms
