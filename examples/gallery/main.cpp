@@ -21,6 +21,9 @@ namespace {
 // 100 ms) and for the paint that follows.
 constexpr int kSettleMs = 250;
 
+// The tallest window the gallery opens.
+constexpr int kWindowHeight = 900;
+
 int Usage(const char* program) {
     std::fprintf(stderr, "usage: %s [--snapshot FILE]\n", program);
     return 2;
@@ -63,6 +66,12 @@ int main(int argc, char** argv) {
         }
         Form form;
         Gallery::BuildGalleryForm(form);
+        // The sections are taller than most screens: the window shows the
+        // top part and scrolls with the wheel.
+        if (form.GetClientSize().Height > kWindowHeight) {
+            form.SetAutoScroll(true);
+            form.SetClientSize(System::Drawing::Size(form.GetClientSize().Width, kWindowHeight));
+        }
         Application::Run(form);
         return 0;
     } catch (const std::exception& e) {
