@@ -30,7 +30,7 @@
 #include "platform/drawing/Rectangle.h"
 #include "platform/drawing/Size.h"
 #include "platform/forms/AnchorStyles.h"
-#include "platform/forms/BoundsSpecified.h"
+#include "platform/forms/BoundsParts.h"
 #include "platform/forms/ControlEventArgs.h"
 #include "platform/forms/ControlStyles.h"
 #include "platform/forms/CreateParams.h"
