@@ -1,5 +1,5 @@
 #pragma once
-// Which parts of the bounds a SetBounds call gives.
+// BoundsSpecified: which parts of the bounds a SetBounds call gives.
 namespace System::Windows::Forms {
 
 enum class BoundsSpecified { None = 0, X = 1, Y = 2, Location = 3, Width = 4, Height = 8, Size = 12, All = 15 };
