@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "platform/drawing/Brush.h"
 #include "platform/drawing/Detail/CairoPtr.h"
@@ -73,6 +76,178 @@ std::vector<PointF> ToF(const std::vector<Point>& pts) {
     r.reserve(pts.size());
     for (auto& p : pts) r.push_back(PointF(p));
     return r;
+}
+
+
+// Moves a device-space path by (-originX, -originY) and appends it to a
+// cache key: each element's type, then its points.
+void MovePathToOrigin(cairo_path_t& path, int originX, int originY, std::vector<double>& key) {
+    for (int i = 0; i < path.num_data; i += path.data[i].header.length) {
+        cairo_path_data_t* e = &path.data[i];
+        key.push_back(double(e->header.type) - 100.0);
+        for (int k = 1; k < e->header.length; ++k) {
+            e[k].point.x -= originX;
+            e[k].point.y -= originY;
+            key.push_back(e[k].point.x);
+            key.push_back(e[k].point.y);
+        }
+    }
+}
+
+// Cairo's direct fill of an opaque colour interpolates each edge pixel in
+// one step, rounding with +0x7f per 8-bit product; compositing a colour
+// through a mask multiplies and blends with +0x80 and can land one level
+// off. So an opaque fill through a coverage mask blends the same way here:
+// dst = src * a + dst * (255 - a), both products on two channels at once.
+inline std::uint32_t MulTwoChannels(std::uint32_t x, std::uint8_t a) {
+    std::uint32_t t = (x & 0xff00ffu) * a + 0x7f007fu;
+    return ((t + ((t >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+}
+inline std::uint32_t AddTwoChannels(std::uint32_t x, std::uint32_t y) {
+    std::uint32_t t = x + y;
+    t |= 0x1000100u - ((t >> 8) & 0xff00ffu);
+    return t & 0xff00ffu;
+}
+inline std::uint32_t Lerp(std::uint32_t src, std::uint8_t a, std::uint32_t dst) {
+    const std::uint8_t na = std::uint8_t(255 - a);
+    return AddTwoChannels(MulTwoChannels(src, a), MulTwoChannels(dst, na)) |
+           AddTwoChannels(MulTwoChannels(src >> 8, a), MulTwoChannels(dst >> 8, na)) << 8;
+}
+
+// Blends an opaque colour through an A8 mask whose pixel (0, 0) is device
+// pixel (originX, originY) straight into cr's image target, inside the clip.
+// Returns false, touching nothing, unless the target is a 32-bit image
+// surface without device scale and the clip is whole-pixel rectangles.
+bool BlendOpaqueThroughMask(cairo_t* cr, cairo_surface_t* mask, int originX, int originY, Color color) {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+    double sx = 1, sy = 1, ox = 0, oy = 0;
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    if (sx != 1 || sy != 1 || ox != std::floor(ox) || oy != std::floor(oy)) return false;
+    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    // The clip in device space as whole-pixel rectangles (no clip: the whole surface).
+    std::vector<cairo_rectangle_int_t> boxes;
+    {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        cairo_identity_matrix(cr);
+        cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+        cairo_set_matrix(cr, &m);
+        bool ok = list->status == CAIRO_STATUS_SUCCESS;
+        for (int i = 0; ok && i < list->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = list->rectangles[i];
+            ok = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+                 r.height == std::floor(r.height);
+            if (ok) boxes.push_back({int(r.x + ox), int(r.y + oy), int(r.width), int(r.height)});
+        }
+        cairo_rectangle_list_destroy(list);
+        if (!ok) return false;
+    }
+    const int mw = cairo_image_surface_get_width(mask), mh = cairo_image_surface_get_height(mask);
+    const int mx = originX + int(ox), my = originY + int(oy);  // the mask's place in surface pixels
+    const std::uint32_t pixel = 0xff000000u | std::uint32_t(color.GetR()) << 16 | std::uint32_t(color.GetG()) << 8 |
+                                std::uint32_t(color.GetB());
+    // The mask was flushed when it was made and is only read here (several
+    // threads may share it).
+    cairo_surface_flush(target);
+    unsigned char* dst = cairo_image_surface_get_data(target);
+    const unsigned char* cov = cairo_image_surface_get_data(mask);
+    if (!dst || !cov) return false;
+    const int dstStride = cairo_image_surface_get_stride(target), covStride = cairo_image_surface_get_stride(mask);
+    for (const auto& b : boxes) {
+        const int x1 = std::max({b.x, mx, 0}), y1 = std::max({b.y, my, 0});
+        const int x2 = std::min({b.x + b.width, mx + mw, tw}), y2 = std::min({b.y + b.height, my + mh, th});
+        if (x1 >= x2 || y1 >= y2) continue;
+        for (int y = y1; y < y2; ++y) {
+            auto* d = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y) * dstStride) + x1;
+            const unsigned char* c = cov + std::ptrdiff_t(y - my) * covStride + (x1 - mx);
+            int n = x2 - x1;
+            while (n > 0) {
+                // Eight fully covered pixels at once: the inside of a shape.
+                std::uint64_t eight = 0;
+                if (n >= 8) std::memcpy(&eight, c, 8);
+                if (eight == ~std::uint64_t(0)) {
+                    std::fill_n(d, 8, pixel);
+                    d += 8, c += 8, n -= 8;
+                    continue;
+                }
+                if (*c == 0xff) *d = pixel;
+                else if (*c) *d = Lerp(pixel, *c, *d);
+                ++d, ++c, --n;
+            }
+        }
+        cairo_surface_mark_dirty_rectangle(target, x1, y1, x2 - x1, y2 - y1);
+    }
+    return true;
+}
+
+// Fills the current path of cr (antialiased, with curves) in color through
+// a cached A8 coverage mask (see GradientCache.h). Returns false, leaving
+// the path in place, when the fill is drawn directly instead: the cache is
+// off, the path has no curves (Cairo's own fill of straight edges is fast)
+// or is outside the size range, or it is the first time the path is seen.
+bool FillFromCoverageMask(cairo_t* cr, Color color) {
+    GradientCache& cache = GradientCache::CoverageMasks();
+    if (!cache.IsEnabled()) return false;
+    const cairo_antialias_t aa = cairo_get_antialias(cr);
+    if (aa == CAIRO_ANTIALIAS_NONE) return false;
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cr, &userToDevice);
+    cairo_identity_matrix(cr);
+    Detail::PathPtr path(cairo_copy_path(cr));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_set_matrix(cr, &userToDevice);
+    if (path->status != CAIRO_STATUS_SUCCESS) return false;
+    bool curved = false;
+    for (int i = 0; i < path->num_data && !curved; i += path->data[i].header.length)
+        curved = path->data[i].header.type == CAIRO_PATH_CURVE_TO;
+    if (!curved) return false;
+    x1 = std::floor(x1);
+    y1 = std::floor(y1);
+    x2 = std::ceil(x2);
+    y2 = std::ceil(y2);
+    const std::int64_t pixels = x2 > x1 && y2 > y1 ? std::int64_t(x2 - x1) * std::int64_t(y2 - y1) : 0;
+    if (pixels < GradientCache::MinPixels || pixels > GradientCache::MaxPixels) return false;
+    // The whole path's extents, not cut to the clip: the mask does not
+    // depend on the clip, so partial repaints of the same shape share it.
+    const int originX = int(x1), originY = int(y1);
+    GradientCache::Key key;
+    key.format = CAIRO_FORMAT_A8;
+    key.rect = {0, 0, int(x2 - x1), int(y2 - y1)};
+    const cairo_fill_rule_t rule = cairo_get_fill_rule(cr);
+    const double tolerance = cairo_get_tolerance(cr);
+    key.data.reserve(8 + std::size_t(path->num_data) * 2);
+    key.data.insert(key.data.end(), {double(rule), double(aa), tolerance});
+    MovePathToOrigin(*path, originX, originY, key.data);
+    Detail::SurfaceRef mask(cache.GetIfRepeated(key, [&](cairo_t* c) {
+        // The same device path and rasterisation settings as a direct fill.
+        cairo_append_path(c, path.get());
+        cairo_set_fill_rule(c, rule);
+        cairo_set_antialias(c, aa);
+        cairo_set_tolerance(c, tolerance);
+        cairo_set_source_rgba(c, 0, 0, 0, 1);
+        cairo_fill(c);
+    }));
+    if (!mask) return false;
+    if (color.GetA() == 255) {
+        if (!BlendOpaqueThroughMask(cr, mask.get(), originX, originY, color)) {
+            // Not an image target with a pixel-aligned clip: the direct fill
+            // keeps its exact rounding.
+            return false;
+        }
+        cairo_new_path(cr);
+        return true;
+    }
+    cairo_new_path(cr);
+    Detail::CairoSaveGuard guard(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_rgba(cr, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0, color.GetA() / 255.0);
+    cairo_mask_surface(cr, mask.get(), originX, originY);
+    return true;
 }
 
 }  // namespace
@@ -467,16 +642,7 @@ bool Graphics::FillFromGradientCache(const LinearGradientBrush& brush) {
     d.insert(d.end(), {userToDevice.xx, userToDevice.yx, userToDevice.xy, userToDevice.yy, userToDevice.x0,
                        userToDevice.y0, double(cairo_get_fill_rule(cr_)), double(cairo_get_antialias(cr_)),
                        double(cairo_get_tolerance(cr_))});
-    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-        cairo_path_data_t* e = &path->data[i];
-        d.push_back(double(e->header.type) - 100.0);
-        for (int k = 1; k < e->header.length; ++k) {
-            e[k].point.x -= originX;
-            e[k].point.y -= originY;
-            d.push_back(e[k].point.x);
-            d.push_back(e[k].point.y);
-        }
-    }
+    MovePathToOrigin(*path, originX, originY, d);
     brush.AppendCacheKey(d);
 
     cairo_fill_rule_t rule = cairo_get_fill_rule(cr_);
@@ -549,6 +715,15 @@ void Graphics::FillPath(const Brush& brush, const GraphicsPath& path) {
     cairo_new_path(cr_);
     path.AppendTo(cr_);
     cairo_set_fill_rule(cr_, path.GetFillMode() == FillMode::Winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    // A repeated antialiased solid fill of a curved path composites its
+    // colour through a cached coverage mask; a mask only weights the source
+    // the same way as a direct fill under SourceOver.
+    if (CompositingMode_ == CompositingMode::SourceOver) {
+        if (auto* solid = dynamic_cast<const SolidBrush*>(&brush)) {
+            if (solid->GetColor().GetA() == 0) return;
+            if (FillFromCoverageMask(cr_, solid->GetColor())) return;
+        }
+    }
     FillCurrentPath(brush);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/drawing/Drawing2D/GradientCache.h"
 
+#include <algorithm>
+#include <functional>
 #include <list>
 #include <mutex>
 
@@ -18,17 +20,30 @@ struct GradientCache::Impl {
     std::size_t bytes = 0;
     std::size_t hits = 0, misses = 0;
     bool enabled = true;
+    std::list<std::size_t> seen;  // hashes of keys asked for once, most recent first
 };
+
+namespace {
+
+std::size_t HashKey(const GradientCache::Key& key) {
+    std::size_t h = std::hash<int>()(key.format) ^ (std::size_t(key.rect.width) << 16) ^ std::size_t(key.rect.height);
+    for (double v : key.data) h = h * 1099511628211u ^ std::hash<double>()(v);
+    return h;
+}
+
+}  // namespace
 
 GradientCache& GradientCache::Instance() {
     static GradientCache cache;
     return cache;
 }
 
-GradientCache::Impl& GradientCache::impl() const {
-    static Impl* impl = new Impl();  // lives for the process; rasters may be drawn during static teardown
-    return *impl;
+GradientCache& GradientCache::CoverageMasks() {
+    static GradientCache cache;
+    return cache;
 }
+
+GradientCache::GradientCache() : impl_(new Impl()) {}
 
 cairo_surface_t* GradientCache::Get(const Key& key, const std::function<void(cairo_t*)>& render) {
     Impl& m = impl();
@@ -44,7 +59,7 @@ cairo_surface_t* GradientCache::Get(const Key& key, const std::function<void(cai
         ++m.misses;
     }
     // Render outside the lock: two threads may render the same raster once each.
-    Detail::SurfaceRef surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.rect.width, key.rect.height));
+    Detail::SurfaceRef surface(cairo_image_surface_create(key.format, key.rect.width, key.rect.height));
     cairo_surface_set_device_offset(surface.get(), -key.rect.x, -key.rect.y);
     {
         Detail::ContextPtr cr(cairo_create(surface.get()));
@@ -65,10 +80,37 @@ cairo_surface_t* GradientCache::Get(const Key& key, const std::function<void(cai
     return surface.release();
 }
 
+cairo_surface_t* GradientCache::GetIfRepeated(const Key& key, const std::function<void(cairo_t*)>& render) {
+    Impl& m = impl();
+    {
+        std::lock_guard lock(m.mutex);
+        bool cached = false;
+        for (auto& e : m.entries) {
+            if (e.key == key) {
+                cached = true;
+                break;
+            }
+        }
+        if (!cached) {
+            const std::size_t h = HashKey(key);
+            auto it = std::find(m.seen.begin(), m.seen.end(), h);
+            if (it == m.seen.end()) {
+                m.seen.push_front(h);
+                if (m.seen.size() > 2 * MaxEntries) m.seen.pop_back();
+                ++m.misses;
+                return nullptr;
+            }
+            m.seen.erase(it);
+        }
+    }
+    return Get(key, render);
+}
+
 void GradientCache::Clear() {
     Impl& m = impl();
     std::lock_guard lock(m.mutex);
     m.entries.clear();
+    m.seen.clear();
     m.bytes = 0;
     m.hits = m.misses = 0;
 }
@@ -79,6 +121,7 @@ void GradientCache::SetEnabled(bool enabled) {
     m.enabled = enabled;
     if (!enabled) {
         m.entries.clear();
+        m.seen.clear();
         m.bytes = 0;
     }
 }

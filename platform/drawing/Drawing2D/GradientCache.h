@@ -14,6 +14,22 @@
 // pattern gives.
 // A small LRU (at most MaxEntries rasters and MaxBytes in all); all methods
 // are thread-safe, so back buffers painted on several threads may share it.
+//
+// A second instance, CoverageMasks(), holds A8 coverage masks of
+// antialiased solid path fills with curves (rounded tracks, thumbs, pills):
+// Cairo tessellates and rasterises such a path on every paint, which costs
+// far more than compositing a colour through a ready mask. The mask key has
+// no colour, so hover and pressed colours share one mask. Graphics keys it by
+// the device-space path relative to the mask's origin, fill rule,
+// antialiasing and tolerance. The mask holds the same coverage as a direct
+// fill, and the colour is applied so that the pixels are the same too: a
+// translucent colour through cairo_mask_surface (the same blend a direct
+// fill uses), an opaque one blended by Graphics itself with the rounding of
+// Cairo's direct opaque fill (a mask composite would round edge pixels one
+// level differently). An opaque fill on a target Graphics cannot blend into
+// directly (not an image surface, or a clip that is not whole-pixel
+// rectangles) is drawn directly. A mask is made only the second time a path
+// is seen, so a one-off fill costs just its key.
 #include <cairo.h>
 
 #include <cstddef>
@@ -34,19 +50,26 @@ public:
     struct Key {
         cairo_rectangle_int_t rect{};  // the raster's size (and the device offset it is rendered at)
         std::vector<double> data;      // transform, path, fill settings and brush description
+        cairo_format_t format = CAIRO_FORMAT_ARGB32;  // A8 for coverage masks
         bool operator==(const Key& o) const {
-            return rect.x == o.rect.x && rect.y == o.rect.y && rect.width == o.rect.width &&
+            return format == o.format && rect.x == o.rect.x && rect.y == o.rect.y && rect.width == o.rect.width &&
                    rect.height == o.rect.height && data == o.data;
         }
     };
 
     static GradientCache& Instance();
+    // The cache of A8 coverage masks of antialiased solid fills.
+    static GradientCache& CoverageMasks();
 
-    // A new reference to the raster for key (an ARGB32 surface of
+    // A new reference to the raster for key (a surface of key.format and
     // key.rect's size whose pixel (0, 0) is device pixel (rect.x, rect.y)).
     // On a miss, render is called with a context on a new raster whose
     // device space matches the target's; the raster is then kept.
     cairo_surface_t* Get(const Key& key, const std::function<void(cairo_t*)>& render);
+    // Like Get, but the first time a key is asked for nothing is rendered
+    // and nullptr is returned (the caller draws directly); only the keys
+    // seen at least twice are rendered and kept.
+    cairo_surface_t* GetIfRepeated(const Key& key, const std::function<void(cairo_t*)>& render);
 
     void Clear();
     void SetEnabled(bool enabled);
@@ -56,9 +79,10 @@ public:
     std::size_t Count() const;
 
 private:
-    GradientCache() = default;
+    GradientCache();
     struct Impl;
-    Impl& impl() const;
+    Impl& impl() const { return *impl_; }
+    Impl* impl_;  // lives for the process; rasters may be drawn during static teardown
 };
 
 }  // namespace System::Drawing::Drawing2D
