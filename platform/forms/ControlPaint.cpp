@@ -16,6 +16,7 @@
 #include "platform/forms/Compositor.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/ControlPaint.h"
+#include "platform/forms/Detail/ScrollRange.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/SystemInformation.h"
 #include "platform/native/HandleTable.h"
@@ -365,20 +366,13 @@ void Control::DrawNativeScrollBar(Graphics& g, int bar, Rectangle bounds) {
                            : std::vector<Point>{{cx - s / 2, cy - s}, {cx - s / 2, cy + s}, {cx + s / 2 + 1, cy}};
         g.FillPolygon(glyphBrush, tri);
     }
-    // Thumb: its length is the page's share of the range, its offset the
-    // position's share of what the page leaves.
-    int trackLen = length - 2 * arrow;
-    std::int64_t range = static_cast<std::int64_t>(si.nMax) - si.nMin + 1;
-    std::int64_t page = static_cast<std::uint32_t>(si.nPage);
-    bool disabled = N::HandleTable::Instance().GetScrollBarDisabledArrows(handle_, bar) == N::ESB_DISABLE_BOTH;
-    if (trackLen <= 0 || range <= 1 || disabled || (page > 0 && page >= range)) return;
-    std::int64_t thumbLen = page > 0 ? trackLen * page / range : thickness;
-    thumbLen = std::clamp<std::int64_t>(thumbLen, std::min(8, trackLen), trackLen);
-    std::int64_t span = range - std::max<std::int64_t>(page, 1);
-    std::int64_t pos = static_cast<std::int64_t>(si.nPos) - si.nMin;
-    std::int64_t offset = span > 0 ? (trackLen - thumbLen) * std::clamp<std::int64_t>(pos, 0, span) / span : 0;
+    const bool disabled =
+        N::HandleTable::Instance().GetScrollBarDisabledArrows(handle_, bar) == N::ESB_DISABLE_BOTH;
+    const Detail::ThumbSpan thumbSpan = Detail::MeasureThumb(
+        length - 2 * arrow, thickness, si.nMin, si.nMax, static_cast<std::uint32_t>(si.nPage), si.nPos, !disabled);
+    if (thumbSpan.length == 0) return;
     SolidBrush thumbBrush(thumb);
-    Rectangle t = box(arrow + static_cast<int>(offset), static_cast<int>(thumbLen));
+    Rectangle t = box(arrow + thumbSpan.offset, thumbSpan.length);
     if (vertical) {
         t.X += 1;
         t.Width -= 2;

@@ -165,18 +165,12 @@ ScrollBar::Geometry ScrollBar::Measure() const {
     g.length = vertical ? GetClientSize().Height : GetClientSize().Width;
     const int thickness = vertical ? GetClientSize().Width : GetClientSize().Height;
     g.arrow = std::min(SystemInformation::GetHorizontalScrollBarArrowWidth(), g.length / 2);
-    const int track = g.length - 2 * g.arrow;
-    const std::int64_t range = static_cast<std::int64_t>(Maximum_) - Minimum_ + 1;
-    const std::int64_t page = GetLargeChange();
     g.thumbStart = g.arrow;
-    if (track <= 0 || range <= 1 || !GetEnabled() || (page > 0 && page >= range)) return g;
-    std::int64_t len = page > 0 ? track * page / range : thickness;
-    len = std::clamp<std::int64_t>(len, std::min(8, track), track);
-    const std::int64_t span = range - std::max<std::int64_t>(page, 1);
-    const std::int64_t pos = static_cast<std::int64_t>(Value_) - Minimum_;
-    const std::int64_t offset = span > 0 ? (track - len) * std::clamp<std::int64_t>(pos, 0, span) / span : 0;
-    g.thumbLength = static_cast<int>(len);
-    g.thumbStart = g.arrow + static_cast<int>(offset);
+    const Detail::ThumbSpan thumb = Detail::MeasureThumb(g.length - 2 * g.arrow, thickness, Minimum_, Maximum_,
+                                                         GetLargeChange(), Value_, GetEnabled());
+    if (thumb.length == 0) return g;
+    g.thumbLength = thumb.length;
+    g.thumbStart = g.arrow + thumb.offset;
     return g;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The argument checks that scroll bars and scroll properties share.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -45,6 +46,29 @@ inline int ThumbPositionOf(System::IntPtr hwnd, int bar, System::IntPtr wParam) 
         (si.nTrackPos & 0xFFFF) == pos)
         return si.nTrackPos;
     return pos;
+}
+
+// Where the thumb of a native-looking bar lies on its track (between the
+// arrow buttons): its length is the page's share of the range (at least 8
+// pixels, or the bar's thickness when there is no page), its offset the
+// position's share of what the page leaves. Length 0: no thumb (no track,
+// nothing to scroll, or the bar is disabled).
+struct ThumbSpan {
+    int offset = 0;
+    int length = 0;
+};
+
+inline ThumbSpan MeasureThumb(int trackLength, int thickness, int minimum, int maximum, std::int64_t page,
+                              int position, bool enabled) {
+    const std::int64_t range = static_cast<std::int64_t>(maximum) - minimum + 1;
+    if (trackLength <= 0 || range <= 1 || !enabled || (page > 0 && page >= range)) return {};
+    std::int64_t length = page > 0 ? trackLength * page / range : thickness;
+    length = std::clamp<std::int64_t>(length, std::min(8, trackLength), trackLength);
+    const std::int64_t span = range - std::max<std::int64_t>(page, 1);
+    const std::int64_t pos = static_cast<std::int64_t>(position) - minimum;
+    const std::int64_t offset =
+        span > 0 ? (trackLength - length) * std::clamp<std::int64_t>(pos, 0, span) / span : 0;
+    return {static_cast<int>(offset), static_cast<int>(length)};
 }
 
 }  // namespace System::Windows::Forms::Detail
