@@ -9,8 +9,9 @@
 #include <utility>
 
 #include "controls/containers/RoundedPainter.h"
+#include "foundation/Helpers/ControlProperty.h"
+#include "foundation/Helpers/DesignMode.h"
 #include "foundation/Interfaces/IControl.h"
-#include "platform/componentmodel/LicenseManager.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/forms/ControlStyles.h"
 #include "platform/forms/PaintEventArgs.h"
@@ -24,10 +25,7 @@ public:
 
     // True while the forms designer hosts the control (the process-wide
     // usage mode, not the site).
-    bool IsDesignMode() const override {
-        return System::ComponentModel::LicenseManager::GetUsageMode() ==
-               System::ComponentModel::LicenseUsageMode::Designtime;
-    }
+    bool IsDesignMode() const override { return Helpers::DesignMode::FromUsageMode(); }
 
     bool GetIndicateFocus() const { return IndicateFocus_; }
     // A change is stored; it repaints only outside the designer.
@@ -71,13 +69,11 @@ protected:
     // Whether to draw the focus indicator now.
     bool ShowsFocus() const { return IndicateFocus_ && this->GetFocused(); }
 
-    // Stores a changed value and repaints.
+    // The library's setter contract (Helpers::ControlProperty): stores a
+    // changed value and repaints; returns whether it did.
     template <class T>
     bool Store(T& field, const T& value) {
-        if (field == value) return false;
-        field = value;
-        this->Invalidate();
-        return true;
+        return Helpers::ControlProperty::Store(*this, field, value);
     }
 
     // ---- type table helpers --------------------------------------------------------------

@@ -92,12 +92,14 @@ protected:
             return;
         }
         RoundedPainter::Fill fill;
+        fill.bounds = face;
+        fill.radius = GetSurfaceRadius();
         fill.brush = brush.get();
         fill.borderColor = BorderColor_;
         fill.borderThickness = BorderThickness_;
         fill.borderStyle = BorderStyle_;
         fill.edges = GetSurfaceEdges();
-        RoundedPainter::PaintRoundedFill(g, face, GetSurfaceRadius(), fill);
+        RoundedPainter::PaintRoundedFill(g, fill);
     }
 
     // ---- type table helpers ------------------------------------------------------------------

@@ -7,13 +7,13 @@
 
 #include "controls/containers/RoundedPainter.h"
 #include "foundation/Enums/EnumNames.h"
+#include "foundation/Helpers/DesignMode.h"
 #include "foundation/Helpers/GraphicsHelper.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "foundation/Suite/EdgesConverter.h"
 #include "foundation/Suite/ShadowDecoration.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/componentmodel/EnumConverter.h"
-#include "platform/componentmodel/LicenseManager.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Drawing2D/GraphicsPath.h"
@@ -214,9 +214,7 @@ void Orva2ProgressBar::SetBorderStyle(DashStyle value) { Store(BorderStyle_, val
 void Orva2ProgressBar::SetBorderColor(Color value) { Store(BorderColor_, value); }
 void Orva2ProgressBar::SetBorderThickness(int value) { Store(BorderThickness_, value); }
 
-bool Orva2ProgressBar::IsDesignMode() const {
-    return CM::LicenseManager::GetUsageMode() == CM::LicenseUsageMode::Designtime;
-}
+bool Orva2ProgressBar::IsDesignMode() const { return Helpers::DesignMode::FromUsageMode(); }
 
 void Orva2ProgressBar::SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value) {
     if (value == CustomizableEdges_) return;
@@ -324,7 +322,7 @@ void Orva2ProgressBar::SetStyle(ProgressBarStyle value) {
     Style_ = value;
     if (GetEnabled()) {
         // The block moves only at run time; in the designer it stays at the start.
-        if (value == ProgressBarStyle::Marquee && !GetDesignMode()) {
+        if (value == ProgressBarStyle::Marquee && !Helpers::DesignMode::FromSite(*this)) {
             TM_->Start();
         } else {
             TM_->Stop();

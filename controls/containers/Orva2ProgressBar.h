@@ -24,6 +24,7 @@
 #include "foundation/Enums/BrushMode.h"
 #include "foundation/Enums/MouseState.h"
 #include "foundation/Enums/ProgressBarTextMode.h"
+#include "foundation/Helpers/ControlProperty.h"
 #include "foundation/Interfaces/IControl.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "foundation/Suite/ShadowDecoration.h"
@@ -197,9 +198,7 @@ private:
 
     template <class T>
     void Store(T& field, const T& value) {
-        if (field == value) return;
-        field = value;
-        Invalidate();
+        Helpers::ControlProperty::Store(*this, field, value);
     }
     bool IsVertical() const { return Orientation_ == System::Windows::Forms::Orientation::Vertical; }
     // The progress part's length along the bar, before truncation.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "controls/containers/RoundedPainter.h"
+#include "foundation/Helpers/DesignMode.h"
 #include "foundation/Helpers/GraphicsHelper.h"
 #include "foundation/Native/WinApi.h"
 #include "foundation/Suite/SuitePalette.h"
@@ -373,7 +374,7 @@ void InnerScrollBar::OnSizeChanged(System::EventArgs& e) {
 
 void InnerScrollBar::SetBoundsCore(int x, int y, int width, int height, BoundsSpecified specified) {
     Control::SetBoundsCore(x, y, width, height, specified);
-    if (GetDesignMode()) LayoutThumb();
+    if (Helpers::DesignMode::FromSite(*this)) LayoutThumb();
 }
 
 // ============================================================================
