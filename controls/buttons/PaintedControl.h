@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "controls/containers/RoundedPainter.h"
+#include "controls/containers/RoundedShape.h"
 #include "foundation/Helpers/ControlProperty.h"
 #include "foundation/Helpers/DesignMode.h"
 #include "foundation/Interfaces/IControl.h"
@@ -79,9 +80,7 @@ protected:
     // ---- type table helpers --------------------------------------------------------------
     template <class Cls>
     static void DescribeDesignMode(System::ComponentModel::TypeBuilder<Cls>& t) {
-        t.Property("IsDesignMode", &PaintedControl::IsDesignMode)
-            .Description("Gets a value that indicates whether the Component is currently in design mode.")
-            .Browsable(false);
+        RoundedShape::Describe(t, ShapeProperties::IsDesignMode{});
     }
     template <class Cls>
     static void DescribeIndicateFocus(System::ComponentModel::TypeBuilder<Cls>& t, const std::string& description) {
@@ -91,10 +90,7 @@ protected:
     }
     template <class Cls>
     static void DescribeTransparency(System::ComponentModel::TypeBuilder<Cls>& t) {
-        t.Property("UseTransparentBackground", &PaintedControl::GetUseTransparentBackground,
-                   &PaintedControl::SetUseTransparentBackground)
-            .Description("If true, the background will allow a transparent color.")
-            .DefaultValue(false);
+        RoundedShape::Describe(t, ShapeProperties::UseTransparentBackground{});
     }
 
 private:

@@ -24,6 +24,8 @@
 #include <memory>
 #include <string>
 
+#include "controls/containers/RoundedShape.h"
+#include "controls/containers/scrolling/ScrollBarLook.h"
 #include "foundation/Enums/ThumbStyle.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "foundation/Suite/ScrollBarState.h"
@@ -64,17 +66,20 @@ public:
     void SetThumbSize(float value);
     System::Drawing::Color GetThumbColor() const { return ThumbColor_; }
     void SetThumbColor(System::Drawing::Color value);
-    System::Drawing::Color GetFillColor() const { return FillColor_; }
-    void SetFillColor(System::Drawing::Color value);
-    System::Drawing::Color GetBorderColor() const { return BorderColor_; }
-    void SetBorderColor(System::Drawing::Color value);
+    // The track's shape: the rounded-shape part without a shadow.
+    System::Drawing::Color GetFillColor() const { return Shape_.GetFillColor(); }
+    void SetFillColor(System::Drawing::Color value) { Shape_.SetFillColor(value); }
+    System::Drawing::Color GetBorderColor() const { return Shape_.GetBorderColor(); }
+    void SetBorderColor(System::Drawing::Color value) { Shape_.SetBorderColor(value); }
     // With AutoRoundedCorners: half the smaller side less 1.
-    int GetBorderRadius() const;
-    void SetBorderRadius(int value);
-    bool GetAutoRoundedCorners() const { return AutoRoundedCorners_; }
-    void SetAutoRoundedCorners(bool value);
-    std::shared_ptr<Suite::CustomizableEdges> GetCustomizableEdges() const { return CustomizableEdges_; }
-    void SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value);
+    int GetBorderRadius() const { return Shape_.GetBorderRadius(); }
+    void SetBorderRadius(int value) { Shape_.SetBorderRadius(value); }
+    bool GetAutoRoundedCorners() const { return Shape_.GetAutoRoundedCorners(); }
+    void SetAutoRoundedCorners(bool value) { Shape_.SetAutoRoundedCorners(value); }
+    std::shared_ptr<Suite::CustomizableEdges> GetCustomizableEdges() const { return Shape_.GetCustomizableEdges(); }
+    void SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value) {
+        Shape_.SetCustomizableEdges(std::move(value));
+    }
     Enums::ThumbStyle GetThumbStyle() const { return ThumbStyle_; }
     void SetThumbStyle(Enums::ThumbStyle value);
     // The colours while the hover and the pressed look are on; Empty
@@ -168,6 +173,9 @@ private:
     void HighlightTimerTick();
     void CancelTrackPaging();
     void StartHighlight();
+    // This paint's state: the colours after the hover and pressed looks, the
+    // thumb after its style.
+    ScrollBarLook GatherLook() const;
 
     int Minimum_ = 0;
     int Maximum_ = 100;
@@ -175,12 +183,8 @@ private:
     int LargeChange_ = 10;
     int Value_ = 0;
     float ThumbSize_ = 10.0f;
+    RoundedShape Shape_;
     System::Drawing::Color ThumbColor_;
-    System::Drawing::Color FillColor_;
-    System::Drawing::Color BorderColor_;
-    int BorderRadius_ = 0;
-    bool AutoRoundedCorners_ = false;
-    std::shared_ptr<Suite::CustomizableEdges> CustomizableEdges_;
     Enums::ThumbStyle ThumbStyle_ = Enums::ThumbStyle::Default;
     std::shared_ptr<Suite::ScrollBarState> HoverState_;
     std::shared_ptr<Suite::ScrollBarState> PressedState_;
@@ -204,9 +208,7 @@ private:
     std::unique_ptr<System::Windows::Forms::Timer> highlightTimer_;
 
     // The rounded outlines of the last paint.
-    struct CachedPath;
-    std::unique_ptr<CachedPath> trackPath_;
-    std::unique_ptr<CachedPath> thumbPath_;
+    ScrollBarLook::PathCache paths_;
 };
 
 }  // namespace Orva::Qiv::WinForms
