@@ -52,8 +52,8 @@ Color StateColor(Color base, Color state) { return state == Color::Empty ? base 
 }  // namespace
 
 InnerScrollBar::InnerScrollBar()
-    : Shape_(*this, nullptr), ThumbColor_(Suite::SuitePalette::Slate()), repeatTimer_(std::make_unique<Timer>()) {
-    Shape_.SetFillColor(Suite::SuitePalette::Cloud());
+    : Shape_(*this, nullptr), ThumbColor_(Initial::ThumbColor()), repeatTimer_(std::make_unique<Timer>()) {
+    Shape_.SetFillColor(Initial::FillColor());
     SetStyle(ControlStyles::UserPaint | ControlStyles::ResizeRedraw | ControlStyles::Selectable |
                  ControlStyles::SupportsTransparentBackColor | ControlStyles::OptimizedDoubleBuffer,
              true);
@@ -93,7 +93,7 @@ void InnerScrollBar::SetMinimum(int value) {
     if (Value_ < Minimum_) Value_ = Minimum_;
     if (LargeChange_ > Maximum_ - Minimum_) LargeChange_ = Maximum_ - Minimum_;
     LayoutThumb();
-    PlaceThumbAndRefresh();
+    PlaceThumbAndInvalidate();
 }
 
 void InnerScrollBar::SetMaximum(int value) {
@@ -107,7 +107,7 @@ void InnerScrollBar::SetMaximum(int value) {
         suppressHighlight_ = true;
         SetValue(Maximum_);
     } else {
-        PlaceThumbAndRefresh();
+        PlaceThumbAndInvalidate();
     }
 }
 
@@ -132,15 +132,15 @@ void InnerScrollBar::SetValue(int value) {
     if (!self.Get()) return;
     if (suppressHighlight_) {
         suppressHighlight_ = false;
-        Refresh();
+        Invalidate();
         return;
     }
     if (!HighlightOnWheel_) {
-        Refresh();
+        Invalidate();
         return;
     }
     StartHighlight();
-    Refresh();
+    Invalidate();
 }
 
 void InnerScrollBar::SetValueChecked(std::int64_t value) {
@@ -177,7 +177,7 @@ void InnerScrollBar::SetThumbSize(float value) {
     const float limit = static_cast<float>(IsVertical() ? GetHeight() : GetWidth());
     ThumbSize_ = value > limit ? limit : value;
     LayoutThumb();
-    PlaceThumbAndRefresh();
+    PlaceThumbAndInvalidate();
 }
 
 void InnerScrollBar::SetThumbColor(Color value) { Helpers::ControlProperty::Store(*this, ThumbColor_, value); }
@@ -263,7 +263,7 @@ void InnerScrollBar::LayoutThumb() {
         thumbMaxOffset_ = client.GetRight() - length;
         thumbMinOffset_ = client.X;
     }
-    PlaceThumbAndRefresh();
+    PlaceThumbAndInvalidate();
 }
 
 int InnerScrollBar::ThumbOffsetForValue() const {
@@ -280,9 +280,9 @@ void InnerScrollBar::MoveThumbTo(int offset) {
         thumbBounds_.X = offset;
 }
 
-void InnerScrollBar::PlaceThumbAndRefresh() {
+void InnerScrollBar::PlaceThumbAndInvalidate() {
     MoveThumbTo(ThumbOffsetForValue());
-    Refresh();
+    Invalidate();
 }
 
 void InnerScrollBar::OnSizeChanged(System::EventArgs& e) {

@@ -29,6 +29,7 @@
 #include "foundation/Enums/ThumbStyle.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "foundation/Suite/ScrollBarState.h"
+#include "foundation/Suite/SuitePalette.h"
 #include "platform/drawing/Color.h"
 #include "platform/drawing/Rectangle.h"
 #include "platform/forms/Control.h"
@@ -42,6 +43,25 @@ class InnerScrollBar : public System::Windows::Forms::Control {
     ORVA_OBJECT(InnerScrollBar, System::Windows::Forms::Control, "Orva.Qiv.WinForms.InnerScrollBar")
 
 public:
+    // The values a new bar starts with.
+    struct Initial {
+        static constexpr int Minimum = 0;
+        static constexpr int Maximum = 100;
+        static constexpr int SmallChange = 1;
+        static constexpr int LargeChange = 10;
+        static constexpr int Value = 0;
+        static constexpr float ThumbSize = 10.0f;
+        static constexpr Enums::ThumbStyle ThumbStyle = Enums::ThumbStyle::Default;
+        static constexpr int MouseWheelBarPartitions = 10;
+        static constexpr int BorderRadius = 0;
+        static constexpr bool AutoRoundedCorners = false;
+        static constexpr bool HighlightOnWheel = false;
+        static constexpr bool Updating = false;
+        static System::Drawing::Color ThumbColor() { return Suite::SuitePalette::Slate(); }
+        static System::Drawing::Color FillColor() { return Suite::SuitePalette::Cloud(); }
+        static System::Drawing::Color BorderColor() { return System::Drawing::Color::Empty; }
+    };
+
     // Horizontal, unless bit 0 of the window style is set.
     InnerScrollBar();
     ~InnerScrollBar() override;
@@ -161,8 +181,10 @@ private:
     void LayoutThumb();
     int ThumbOffsetForValue() const;
     void MoveThumbTo(int offset);
-    // Lays the thumb at the value's offset and repaints.
-    void PlaceThumbAndRefresh();
+    // Lays the thumb at the value's offset and asks for a repaint (setters
+    // and layout never paint synchronously: a setter that lays the thumb out
+    // twice still paints once).
+    void PlaceThumbAndInvalidate();
     void NotifyScroll(System::Windows::Forms::ScrollEventType type, int oldValue, int newValue);
     // The value setter's rule for a target computed in 64 bits: a target
     // outside the range is ignored.
@@ -177,19 +199,19 @@ private:
     // thumb after its style.
     ScrollBarLook GatherLook() const;
 
-    int Minimum_ = 0;
-    int Maximum_ = 100;
-    int SmallChange_ = 1;
-    int LargeChange_ = 10;
-    int Value_ = 0;
-    float ThumbSize_ = 10.0f;
+    int Minimum_ = Initial::Minimum;
+    int Maximum_ = Initial::Maximum;
+    int SmallChange_ = Initial::SmallChange;
+    int LargeChange_ = Initial::LargeChange;
+    int Value_ = Initial::Value;
+    float ThumbSize_ = Initial::ThumbSize;
     RoundedShape Shape_;
     System::Drawing::Color ThumbColor_;
-    Enums::ThumbStyle ThumbStyle_ = Enums::ThumbStyle::Default;
+    Enums::ThumbStyle ThumbStyle_ = Initial::ThumbStyle;
     std::shared_ptr<Suite::ScrollBarState> HoverState_;
     std::shared_ptr<Suite::ScrollBarState> PressedState_;
-    int MouseWheelBarPartitions_ = 10;
-    bool HighlightOnWheel_ = false;
+    int MouseWheelBarPartitions_ = Initial::MouseWheelBarPartitions;
+    bool HighlightOnWheel_ = Initial::HighlightOnWheel;
 
     System::Windows::Forms::ScrollOrientation orientation_ = System::Windows::Forms::ScrollOrientation::HorizontalScroll;
     System::Drawing::Rectangle thumbBounds_;
