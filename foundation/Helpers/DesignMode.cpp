@@ -1,6 +1,5 @@
 #include "foundation/Helpers/DesignMode.h"
 
-#include "foundation/Helpers/DroppedException.h"
 #include "platform/componentmodel/LicenseManager.h"
 #include "platform/forms/Control.h"
 
@@ -13,16 +12,9 @@ bool DesignMode::FromUsageMode() { return CM::LicenseManager::GetUsageMode() == 
 bool DesignMode::FromSite(const System::Windows::Forms::Control& control) { return control.GetDesignMode(); }
 
 bool DesignMode::FromSiteUpParents(const System::Windows::Forms::Control* control) {
-    // Asked level by level up to the top: a site that fails to answer counts
-    // as false for its level only.
+    // Every level up to the top is asked, also once one has answered true.
     bool result = false;
-    for (; control; control = control->GetParent()) {
-        try {
-            result = FromSite(*control) || result;
-        } catch (...) {
-            DroppedException::Report("DesignMode::FromSiteUpParents");
-        }
-    }
+    for (; control; control = control->GetParent()) result = FromSite(*control) || result;
     return result;
 }
 

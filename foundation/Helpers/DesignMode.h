@@ -22,8 +22,9 @@ public:
 
     static bool FromUsageMode();
     static bool FromSite(const System::Windows::Forms::Control& control);
-    // False for a null control. Every level up to the top is asked; a site
-    // that throws counts as false for its level (the exception is dropped).
+    // False for a null control. Every level up to the top is asked. A site
+    // that throws while answering is a fault of that site: the exception
+    // reaches the caller.
     static bool FromSiteUpParents(const System::Windows::Forms::Control* control);
 };
 

@@ -319,6 +319,23 @@ TEST_F(BinderTest, InTheDesignerTheBarIsPlacedButItsVisibilityIsLeftAlone) {
     host->SetSite(nullptr);
 }
 
+TEST_F(BinderTest, ASiteThatFailsToAnswerItsDesignModeFailsTheBinding) {
+    // Nothing drops a site's error: it reaches the code that asked.
+    class FailingSite : public DesignSite {
+    public:
+        bool GetDesignMode() const override { throw System::InvalidOperationException("site is gone"); }
+    };
+    FailingSite site;
+    ScrollableControl* host = AddHost();
+    Control* child = AddChild(host, {0, 0, 100, 400});
+    host->SetSite(&site);
+    auto* bar = AddBar<Orva2VScrollBar>();
+    EXPECT_THROW(DesignModeHelper::IsInDesignMode(child), System::InvalidOperationException);
+    EXPECT_THROW({ PanelScrollHelper helper(host, bar, true); }, System::InvalidOperationException);
+    EXPECT_EQ(bar->GetMaximum(), 100);  // the bar was left as it was
+    host->SetSite(nullptr);
+}
+
 TEST_F(BinderTest, DisposeTwiceLeavesTheBarAsItWasAndUnhooked) {
     ScrollableControl* host = AddHost();
     AddChild(host, {0, 0, 100, 400});

@@ -4,6 +4,7 @@
 
 #include "controls/containers/scrolling/DesignModeHelper.h"
 #include "controls/containers/scrolling/NativeScroll.h"
+#include "foundation/Helpers/DroppedException.h"
 #include "platform/forms/SystemInformation.h"
 
 namespace Orva::Qiv::WinForms::Helpers {
@@ -134,6 +135,7 @@ void ScrollBinder::EnsureSameParent() {
         hostParent->Controls().Add(bar);
     } catch (...) {
         // A bar that cannot move stays where it is.
+        DroppedException::Report("ScrollBinder::EnsureSameParent");
     }
 }
 
