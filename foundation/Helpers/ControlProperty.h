@@ -22,9 +22,15 @@ public:
     // returns whether it did.
     template <class T, class V>
     static bool Store(System::Windows::Forms::Control& control, T& field, V&& value) {
+        return Store(&control, field, std::forward<V>(value));
+    }
+    // The same for an object that repaints the control it belongs to (a
+    // state or decoration object): without one it only stores.
+    template <class T, class V>
+    static bool Store(System::Windows::Forms::Control* control, T& field, V&& value) {
         if (field == value) return false;
         field = std::forward<V>(value);
-        control.Invalidate();
+        if (control) control->Invalidate();
         return true;
     }
 };
