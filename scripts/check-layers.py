@@ -25,7 +25,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 
 def skipped_dir(name):
-    return name.startswith(".") or name.startswith("build")
+    """Hidden folders and build trees."""
+    return name.startswith(".") or name == "build"
 
 
 def read_layers(root):

@@ -12,9 +12,21 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 SCRIPT = os.path.join(REPO, "scripts", "check-layers.py")
-# The build files that declare the layers, copied so that the real table is checked.
-LAYER_FILES = ["platform/CMakeLists.txt", "foundation/CMakeLists.txt", "controls/CMakeLists.txt",
-               "design/CMakeLists.txt"]
+
+
+def layer_files():
+    """The build files that declare the layers, copied so that the real table is checked."""
+    found = []
+    for folder, dirs, files in os.walk(REPO):
+        dirs[:] = [d for d in dirs if not d.startswith(".") and d != "build"]
+        if "CMakeLists.txt" in files:
+            path = os.path.join(folder, "CMakeLists.txt")
+            with open(path, encoding="utf-8") as f:
+                if "orva_add_layer(" in f.read():
+                    found.append(os.path.relpath(path, REPO))
+    return found
+
+
 # One header per folder the cases include.
 HEADERS = ["platform/system/Object.h", "platform/drawing/Color.h", "platform/componentmodel/Component.h",
            "platform/native/HandleTable.h", "platform/forms/Control.h", "platform/forms/Detail/Utf8.h",
@@ -26,7 +38,7 @@ HEADERS = ["platform/system/Object.h", "platform/drawing/Color.h", "platform/com
 class LayerCheckTest(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="layers-")
-        for rel in LAYER_FILES:
+        for rel in layer_files():
             os.makedirs(os.path.join(self.root, os.path.dirname(rel)), exist_ok=True)
             shutil.copy(os.path.join(REPO, rel), os.path.join(self.root, rel))
         for rel in HEADERS:
