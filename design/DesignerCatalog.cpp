@@ -16,6 +16,7 @@
 #include "design/ImageRadioButtonDesigner.h"
 #include "design/NumericUpDownDesigner.h"
 #include "design/RadioButtonDesigner.h"
+#include "design/SeparatorDesigner.h"
 #include "design/TextBoxDesigner.h"
 #include "design/TrackBarDesigner.h"
 #include "platform/design/DesignerDefaults.h"
@@ -42,6 +43,7 @@ void DesignerCatalog::Ensure() {
         DesignerRegistry::Register<ComboBoxDesigner>();
         DesignerRegistry::Register<DateTimePickerDesigner>();
         DesignerRegistry::Register<NumericUpDownDesigner>();
+        DesignerRegistry::Register<SeparatorDesigner>();
         DesignerRegistry::Register<TextBoxDesigner>();
         DesignerRegistry::Register<TrackBarDesigner>();
     });
