@@ -18,6 +18,7 @@
 #include "design/ImageRadioButtonDesigner.h"
 #include "design/NumericUpDownDesigner.h"
 #include "design/RadioButtonDesigner.h"
+#include "design/SeparatorDesigner.h"
 #include "design/TextBoxDesigner.h"
 #include "design/TrackBarDesigner.h"
 #include "platform/design/DesignerRegistry.h"
@@ -41,6 +42,7 @@ const int OrvaQivDesignersRegistered = [] {
     DesignerRegistry::Register<ComboBoxDesigner>();
     DesignerRegistry::Register<DateTimePickerDesigner>();
     DesignerRegistry::Register<NumericUpDownDesigner>();
+    DesignerRegistry::Register<SeparatorDesigner>();
     DesignerRegistry::Register<TextBoxDesigner>();
     DesignerRegistry::Register<TrackBarDesigner>();
     return 1;
