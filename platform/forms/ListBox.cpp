@@ -39,7 +39,7 @@ ORVA_REGISTER_TYPE(ListBox) {
     System::ComponentModel::RegisterEnum<DrawMode>({{DrawMode::Normal, "Normal"},
                                                     {DrawMode::OwnerDrawFixed, "OwnerDrawFixed"},
                                                     {DrawMode::OwnerDrawVariable, "OwnerDrawVariable"}});
-    t.DefaultEvent("SelectedIndexChanged").DefaultProperty("Items");
+    t.DefaultEvent("SelectedIndexChanged");
     t.Property("ItemHeight", &ListBox::GetItemHeight, &ListBox::SetItemHeight)
         .Category("Behavior")
         .Localizable(true);

@@ -39,7 +39,7 @@ bool IsInside(const TreeNode* node, const TreeNode& ancestor) {
 }  // namespace
 
 ORVA_REGISTER_TYPE(TreeView) {
-    t.DefaultEvent("AfterSelect").DefaultProperty("Nodes");
+    t.DefaultEvent("AfterSelect");
     t.Property("ItemHeight", &TreeView::GetItemHeight, &TreeView::SetItemHeight).Category("Appearance");
     t.Property("Indent", &TreeView::GetIndent, &TreeView::SetIndent).Category("Behavior").DefaultValue(19);
     t.Property("ShowPlusMinus", &TreeView::GetShowPlusMinus, &TreeView::SetShowPlusMinus)
