@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/drawing/Color.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/InputDriver.h"
 #include "platform/forms/Panel.h"
+#include "platform/forms/TextBox.h"
 #include "platform/native/NativeConstants.h"
 #include "platform/system/WeakRef.h"
 #include "support/FormsFixture.h"
@@ -127,6 +129,40 @@ TEST_F(NativeBarMouseTest, AControlDisposedDuringAPressEndsTheTrackingQuietly) {
     input.MoveTo(200, 60);
     input.Release();
     EXPECT_TRUE(ref.Get() == nullptr || ref.Get()->IsDisposed());
+}
+
+// A text box that counts the scroll messages its bars send it.
+class CountingTextBox : public TextBox {
+public:
+    int vscrolls = 0;
+
+protected:
+    void WmVScroll(Message& m) override {
+        ++vscrolls;
+        TextBox::WmVScroll(m);
+    }
+};
+
+TEST_F(NativeBarMouseTest, ADisabledBarTakesNoClicksAndAnEnabledOneScrollsATextBox) {
+    auto* box = form.Controls().Add(std::make_unique<CountingTextBox>());
+    box->SetMultiline(true);
+    box->SetScrollBars(ScrollBars::Vertical);
+    box->SetBounds(220, 10, 120, 80);
+    box->SetText("one line");
+    Pump();
+    const Rectangle bar = box->GetScrollBarRectangle(N::SB_VERT);
+    ASSERT_FALSE(bar.IsEmpty());  // shown, but disabled: nothing to scroll
+    const Point arrow(220 + bar.X + 8, 10 + bar.GetBottom() - 4);
+    input.Click(arrow);
+    EXPECT_EQ(box->vscrolls, 0);
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += "line " + std::to_string(i) + "\n";
+    box->SetText(text);
+    Pump();
+    Application::AdvanceTime(1000);
+    input.Click(arrow);
+    EXPECT_EQ(box->vscrolls, 2);  // SB_LINEDOWN, then SB_ENDSCROLL
+    EXPECT_EQ(box->GetFirstVisibleLine(), 1);
 }
 
 TEST_F(NativeBarMouseTest, AnAutoScrollingFormDrawsItsBarsAndTheMouseScrollsIt) {

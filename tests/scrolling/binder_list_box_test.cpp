@@ -187,6 +187,18 @@ TEST_F(ListBinderTest, AListDestroyedWhileTheBinderPollsStopsThePoll) {
     Pump();
 }
 
+TEST_F(ListBinderTest, ABarDestroyedWhileTheBinderPollsStopsThePoll) {
+    list->GetItems().AddRange(Items(3));
+    BindListBoxScrollBar binder(list, bar, true);
+    std::unique_ptr<Control> owned = form.Controls().Remove(bar);
+    owned.reset();
+    list->GetItems().AddRange(Items(30));
+    Application::AdvanceTime(300);
+    EXPECT_FALSE(binder.IsPolling());
+    list->SetTopIndex(10);
+    EXPECT_EQ(list->GetTopIndex(), 10);
+}
+
 TEST_F(ListBinderTest, AHorizontalBinderTurnsTheListsHorizontalBarOn) {
     list->GetItems().AddRange(Items(3));
     list->GetItems().Add(std::string(80, 'W'));

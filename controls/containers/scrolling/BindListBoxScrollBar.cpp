@@ -64,8 +64,8 @@ bool BindListBoxScrollBar::IsPolling() const { return refreshTimer_ && refreshTi
 
 void BindListBoxScrollBar::OnTimerTick() {
     ListBox* list = ListHost();
-    if (!list) {
-        // The list box is gone: nothing will change any more.
+    if (!list || !Bar()) {
+        // The list box or the bar is gone: there is nothing to follow any more.
         refreshTimer_->Stop();
         return;
     }

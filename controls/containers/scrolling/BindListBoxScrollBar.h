@@ -6,7 +6,8 @@
 // HorizontalScrollbar on, so that it keeps a horizontal range to mirror.
 // Besides the frame's events, a 300 ms forms timer polls the item count and
 // synchronises when it changed (replacing an item in place does not); the
-// timer is disposed with the binder, and stops once the list box is gone.
+// timer is disposed with the binder, and stops once the list box or the
+// bar is gone.
 // A bordered list box gets the inset bar.
 #include <memory>
 

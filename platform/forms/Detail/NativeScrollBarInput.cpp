@@ -138,6 +138,9 @@ bool NativeScrollBarInput::Press(Control& control, int bar, Point window) {
     Tracking& t = State();
     if (bar != N::SB_VERT && bar != N::SB_HORZ) return false;
     if (!control.GetEnabled() || !control.IsHandleCreated()) return false;
+    // A disabled bar (shown only because of SIF_DISABLENOSCROLL) takes no clicks.
+    if (N::HandleTable::Instance().GetScrollBarDisabledArrows(control.GetHandle(), bar) == N::ESB_DISABLE_BOTH)
+        return false;
     const NativeBarLayout l = LayoutOf(control, bar);
     const Zone zone = ZoneAt(l, window);
     if (zone == Zone::None) return false;

@@ -67,7 +67,7 @@ public:
 
     // A left press at `window` (window coordinates of the control) on its
     // bar SB_HORZ or SB_VERT: starts tracking. False when the point is not
-    // on that bar.
+    // on that bar or the bar is disabled.
     static bool Press(Control& control, int bar, System::Drawing::Point window);
     // True while a press is tracked on a live control.
     static bool IsTracking();
