@@ -66,7 +66,8 @@ Size BuildTabControl(Control& content) {
     left->SetAlignment(TabAlignment::Left);
     left->SetSizeMode(TabSizeMode::Fixed);
     left->SetItemSize(Size(56, 24));
-    for (const char* name : {"One", "Two", "Three"}) FillPage(*left->GetTabPages().Add(name), name, SuitePalette::Cloud());
+    for (const char* name : {"One", "Two", "Three"})
+        FillPage(*left->GetTabPages().Add(name), name, SuitePalette::Cloud());
     left->SelectTab(1);
     return {2 * kW + 24, 22 + kH};
 }

@@ -9,8 +9,9 @@
 namespace System::Windows::Forms {
 
 ORVA_REGISTER_TYPE(ColumnHeader) {
-    System::ComponentModel::RegisterEnum<HorizontalAlignment>(
-        {{HorizontalAlignment::Left, "Left"}, {HorizontalAlignment::Right, "Right"}, {HorizontalAlignment::Center, "Center"}});
+    System::ComponentModel::RegisterEnum<HorizontalAlignment>({{HorizontalAlignment::Left, "Left"},
+                                                               {HorizontalAlignment::Right, "Right"},
+                                                               {HorizontalAlignment::Center, "Center"}});
     t.Property("Text", &ColumnHeader::GetText, &ColumnHeader::SetText).Localizable(true).DefaultValue(std::string());
     t.Property("Width", &ColumnHeader::GetWidth, &ColumnHeader::SetWidth).Localizable(true).DefaultValue(DefaultWidth);
     t.Property("TextAlign", &ColumnHeader::GetTextAlign, &ColumnHeader::SetTextAlign)

@@ -70,11 +70,15 @@ ORVA_REGISTER_TYPE(ListView) {
     t.Property("FullRowSelect", &ListView::GetFullRowSelect, &ListView::SetFullRowSelect)
         .Category("Appearance")
         .DefaultValue(false);
-    t.Property("GridLines", &ListView::GetGridLines, &ListView::SetGridLines).Category("Appearance").DefaultValue(false);
+    t.Property("GridLines", &ListView::GetGridLines, &ListView::SetGridLines)
+        .Category("Appearance")
+        .DefaultValue(false);
     t.Property("MultiSelect", &ListView::GetMultiSelect, &ListView::SetMultiSelect)
         .Category("Behavior")
         .DefaultValue(true);
-    t.Property("Scrollable", &ListView::GetScrollable, &ListView::SetScrollable).Category("Behavior").DefaultValue(true);
+    t.Property("Scrollable", &ListView::GetScrollable, &ListView::SetScrollable)
+        .Category("Behavior")
+        .DefaultValue(true);
     t.Property("BorderStyle", &ListView::GetBorderStyle, &ListView::SetBorderStyle)
         .Category("Appearance")
         .DefaultValue(BorderStyle::Fixed3D);
@@ -84,7 +88,9 @@ ORVA_REGISTER_TYPE(ListView) {
     t.Property("TopItem", &ListView::GetTopItem, &ListView::SetTopItem)
         .Browsable(false)
         .DesignerSerializationVisibility(CM::DesignerSerializationVisibility::Hidden);
-    t.Event("SelectedIndexChanged", "Behavior").Event("ItemSelectionChanged", "Behavior").Event("ColumnClick", "Action");
+    t.Event("SelectedIndexChanged", "Behavior")
+        .Event("ItemSelectionChanged", "Behavior")
+        .Event("ColumnClick", "Action");
 }
 
 // ---- ColumnHeaderCollection ----------------------------------------------------------------
@@ -380,8 +386,9 @@ void ListView::ContentChanged() {
 
 int ListView::MeasureItemText(const ListViewItem& item) const {
     if (item.GetText().empty()) return 0;
-    return TextRenderer::MeasureText(item.GetText(), GetFont(), Size(),
-                                     TextFormatFlags::NoPadding | TextFormatFlags::SingleLine | TextFormatFlags::NoPrefix)
+    return TextRenderer::MeasureText(
+               item.GetText(), GetFont(), Size(),
+               TextFormatFlags::NoPadding | TextFormatFlags::SingleLine | TextFormatFlags::NoPrefix)
         .Width;
 }
 
@@ -418,10 +425,9 @@ void ListView::ItemSelectedChanged(ListViewItem& item, bool value) {
         SelectOnly(item.index_);
         return;
     }
-    std::vector<bool> wanted(static_cast<std::size_t>(Items_.Count()));
-    for (int i = 0; i < Items_.Count(); ++i) wanted[static_cast<std::size_t>(i)] = Items_[i]->Selected_;
-    wanted[static_cast<std::size_t>(item.index_)] = value;
-    ChangeSelection(wanted);
+    // One item: no pass over the others.
+    item.Selected_ = value;
+    ReportSelection({&item});
 }
 
 void ListView::ItemFocusedChanged(ListViewItem& item, bool value) {
@@ -451,6 +457,10 @@ void ListView::ChangeSelection(const std::vector<bool>& wanted) {
             changed.push_back(item);
         }
     }
+    ReportSelection(changed);
+}
+
+void ListView::ReportSelection(const std::vector<ListViewItem*>& changed) {
     if (changed.empty()) return;
     Invalidate();
     System::WeakRef<Control> alive(this);

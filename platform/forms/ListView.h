@@ -212,6 +212,9 @@ private:
 
     // Selection changes: set the items' flags, then report them.
     void ChangeSelection(const std::vector<bool>& wanted);
+    // Raises ItemSelectionChanged for each item whose flag changed, then
+    // SelectedIndexChanged once.
+    void ReportSelection(const std::vector<ListViewItem*>& changed);
     void SelectOnly(int index);
     void SelectRange(int from, int to, bool keepOthers);
     void MoveFocus(int index);

@@ -371,7 +371,8 @@ Rectangle TabControl::GetDisplayRectangle() const {
 int TabControl::TabIndexAt(Point p) const {
     for (int i = 0; i < static_cast<int>(tabRects_.size()); ++i) {
         Rectangle r = GetTabRect(i);
-        if (i == SelectedIndex_) r.Inflate(kSelectedGrowth, kSelectedGrowth);
+        // The selected tab stands out of the row (as a tab, not as a button).
+        if (i == SelectedIndex_ && Appearance_ == TabAppearance::Normal) r.Inflate(kSelectedGrowth, kSelectedGrowth);
         if (r.Contains(p)) return i;
     }
     return -1;
@@ -620,9 +621,13 @@ void TabControl::PaintTab(System::Drawing::Graphics& g, int index) {
         if (mirrored && side == TabAlignment::Left) side = TabAlignment::Right;
         else if (mirrored && side == TabAlignment::Right) side = TabAlignment::Left;
         switch (side) {
-            case TabAlignment::Top: g.DrawLine(join, r.X + 1, r.GetBottom() - 1, r.GetRight() - 2, r.GetBottom() - 1); break;
+            case TabAlignment::Top:
+                g.DrawLine(join, r.X + 1, r.GetBottom() - 1, r.GetRight() - 2, r.GetBottom() - 1);
+                break;
             case TabAlignment::Bottom: g.DrawLine(join, r.X + 1, r.Y, r.GetRight() - 2, r.Y); break;
-            case TabAlignment::Left: g.DrawLine(join, r.GetRight() - 1, r.Y + 1, r.GetRight() - 1, r.GetBottom() - 2); break;
+            case TabAlignment::Left:
+                g.DrawLine(join, r.GetRight() - 1, r.Y + 1, r.GetRight() - 1, r.GetBottom() - 2);
+                break;
             case TabAlignment::Right: g.DrawLine(join, r.X, r.Y + 1, r.X, r.GetBottom() - 2); break;
         }
     }
