@@ -9,6 +9,7 @@
 #include "platform/drawing/KnownColor.h"
 #include "platform/drawing/TextFormatFlags.h"
 #include "platform/drawing/TextRenderer.h"
+#include "platform/forms/Cursor.h"
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/forms/Detail/ScrollRange.h"
@@ -38,6 +39,8 @@ constexpr int kTileCellWidth = 220;
 constexpr int kListMaxTextWidth = 300;
 // Horizontal steps of the Details view in pixels.
 constexpr int kDetailsLineStep = 16;
+// How far from a header's right edge a press starts resizing the column.
+constexpr int kResizeReach = 4;
 
 ArgumentOutOfRangeException BadIndex(const char* name, int index) {
     return ArgumentOutOfRangeException(name, "InvalidArgument=Value of '" + std::to_string(index) +
@@ -244,7 +247,6 @@ int ListView::ListViewItemCollection::IndexOf(const ListViewItem* item) const {
 ListView::ListView() {
     // A native-looking control that paints itself plainly.
     SetStyle(ControlStyles::UserPaint | ControlStyles::OptimizedDoubleBuffer | ControlStyles::ResizeRedraw, true);
-    SetStyle(ControlStyles::StandardClick, false);
     InitializeDefaultSize(DefaultSize);
     UpdateStyles();
     UpdateScrollState();
@@ -813,7 +815,16 @@ void ListView::OnMouseDown(MouseEventArgs& e) {
     if (!GetFocused()) Focus();
     const Point p = e.GetLocation();
     if (IsDetails() && p.Y < GetHeaderHeight()) {
-        if (HeaderStyle_ != ColumnHeaderStyle::Clickable || e.GetButton() != MouseButtons::Left) return;
+        if (e.GetButton() != MouseButtons::Left) return;
+        const int edge = ColumnEdgeAt(p.X);
+        if (edge >= 0) {
+            int right = -hPos_;
+            for (int i = 0; i <= edge; ++i) right += Columns_[i]->GetWidth();
+            resizing_ = edge;
+            resizeGrip_ = p.X - right;
+            return;
+        }
+        if (HeaderStyle_ != ColumnHeaderStyle::Clickable) return;
         int x = p.X + hPos_;
         for (int i = 0; i < Columns_.Count(); ++i) {
             x -= Columns_[i]->GetWidth();
@@ -849,6 +860,46 @@ void ListView::OnMouseDown(MouseEventArgs& e) {
     if (Items_.IndexOf(item) < 0) return;
     MoveFocus(item->index_);
     EnsureVisible(item->index_);
+}
+
+int ListView::ColumnEdgeAt(int x) const {
+    // The last edge within reach wins, so a column shrunk to nothing can
+    // be pulled out again.
+    int found = -1;
+    int right = -hPos_;
+    for (int i = 0; i < Columns_.Count(); ++i) {
+        right += Columns_[i]->GetWidth();
+        if (x >= right - kResizeReach && x <= right + kResizeReach) found = i;
+    }
+    return found;
+}
+
+void ListView::OnMouseMove(MouseEventArgs& e) {
+    Control::OnMouseMove(e);
+    if (resizing_ >= 0 && resizing_ < Columns_.Count()) {
+        ColumnHeader& column = *Columns_[resizing_];
+        int left = -hPos_;
+        for (int i = 0; i < resizing_; ++i) left += Columns_[i]->GetWidth();
+        column.SetWidth(e.GetX() - resizeGrip_ - left);
+        return;
+    }
+    const bool overEdge = IsDetails() && e.GetY() < GetHeaderHeight() && ColumnEdgeAt(e.GetX()) >= 0;
+    SetCursor(overEdge ? Cursors::GetSizeWE() : nullptr);
+}
+
+void ListView::OnMouseUp(MouseEventArgs& e) {
+    Control::OnMouseUp(e);
+    if (e.GetButton() == MouseButtons::Left) resizing_ = -1;
+}
+
+void ListView::OnMouseDoubleClick(MouseEventArgs& e) {
+    Control::OnMouseDoubleClick(e);
+    if (e.GetButton() != MouseButtons::Left || resizing_ >= 0) return;
+    ListViewItem* item = GetItemAt(e.GetX(), e.GetY());
+    if (item && item->Selected_) {
+        EventArgs args;
+        OnItemActivate(args);
+    }
 }
 
 bool ListView::IsInputKey(Keys keyData) {
@@ -937,6 +988,14 @@ void ListView::OnKeyDown(KeyEventArgs& e) {
         e.SetHandled(true);
         return;
     }
+    if (key == Keys::Return) {
+        if (!GetSelectedIndices().empty()) {
+            EventArgs args;
+            OnItemActivate(args);
+        }
+        e.SetHandled(true);
+        return;
+    }
     if (key == Keys::Space) {
         if (focused_ >= 0) {
             ListViewItem* item = Items_[focused_];
@@ -1002,5 +1061,6 @@ void ListView::OnLostFocus(EventArgs& e) {
 void ListView::OnSelectedIndexChanged(EventArgs& e) { RaiseEvent(SelectedIndexChanged, e); }
 void ListView::OnItemSelectionChanged(ListViewItemSelectionChangedEventArgs& e) { RaiseEvent(ItemSelectionChanged, e); }
 void ListView::OnColumnClick(ColumnClickEventArgs& e) { RaiseEvent(ColumnClick, e); }
+void ListView::OnItemActivate(EventArgs& e) { RaiseEvent(ItemActivate, e); }
 
 }  // namespace System::Windows::Forms

@@ -30,7 +30,12 @@
 // range, Ctrl moves the focus only); Space selects the focused item (Ctrl+
 // Space toggles it); Ctrl+A selects all. The focused item is kept in view.
 // ItemSelectionChanged reports each item whose state changed and
-// SelectedIndexChanged follows once per change.
+// SelectedIndexChanged follows once per change. A double click on an item,
+// or Enter, raises ItemActivate.
+//
+// Columns. Dragging a header's right edge (4 pixels either side of it)
+// resizes that column; clicking a header raises ColumnClick (with
+// HeaderStyle Clickable).
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,11 +176,13 @@ public:
     EventHandler SelectedIndexChanged;
     ListViewItemSelectionChangedEventHandler ItemSelectionChanged;
     ColumnClickEventHandler ColumnClick;
+    EventHandler ItemActivate;
 
 protected:
     virtual void OnSelectedIndexChanged(EventArgs& e);
     virtual void OnItemSelectionChanged(ListViewItemSelectionChangedEventArgs& e);
     virtual void OnColumnClick(ColumnClickEventArgs& e);
+    virtual void OnItemActivate(EventArgs& e);
 
     CreateParams GetCreateParams() const override;
     void OnPaint(PaintEventArgs& e) override;
@@ -184,6 +191,9 @@ protected:
     void OnFontChanged(EventArgs& e) override;
     void OnMouseDown(MouseEventArgs& e) override;
     void OnMouseWheel(MouseEventArgs& e) override;
+    void OnMouseMove(MouseEventArgs& e) override;
+    void OnMouseUp(MouseEventArgs& e) override;
+    void OnMouseDoubleClick(MouseEventArgs& e) override;
     void OnKeyDown(KeyEventArgs& e) override;
     bool IsInputKey(Keys keyData) override;
     void OnGotFocus(EventArgs& e) override;
@@ -239,6 +249,8 @@ private:
     System::Drawing::Rectangle ContentRect(int index) const;
     int FirstVisibleIndex() const;
     int KeyTarget(Keys key) const;
+    // The column whose right edge lies within reach of header point x, or -1.
+    int ColumnEdgeAt(int x) const;
 
     // Painting (ListViewPaint.cpp).
     void PaintDetails(System::Drawing::Graphics& g);
@@ -269,6 +281,10 @@ private:
     Cells cells_;
     // The widest item text of the List view (-1: to be measured).
     mutable int maxTextWidth_ = -1;
+    // The column being resized by its header edge, and the pointer's
+    // distance from that edge when the drag began.
+    int resizing_ = -1;
+    int resizeGrip_ = 0;
     int updateCount_ = 0;
     bool updatePending_ = false;
     bool updatingScroll_ = false;

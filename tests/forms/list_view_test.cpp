@@ -323,3 +323,28 @@ TEST_F(ListViewTest, OtherViewsLayCellsOutPlainlyAndScrollInPixels) {
     EXPECT_EQ(list->GetItemRect(shorter * 2).X, 0);
     EXPECT_EQ(list->GetTopItem(), list->GetItems()[shorter * 2]);
 }
+
+TEST_F(ListViewTest, DraggingAHeaderEdgeResizesItsColumnAndActivationFollowsDoubleClickAndEnter) {
+    ShowRows(5);
+    AddItems(8);
+    const int y = list->GetTop() + 3;
+    const int edge = list->GetLeft() + 100;  // the first column's right edge
+    input.MoveTo(edge + 2, y);
+    input.Press();
+    input.MoveTo(edge + 30, y);
+    input.MoveTo(edge + 42, y);
+    input.Release();
+    EXPECT_EQ(list->GetColumns()[0]->GetWidth(), 140);
+    EXPECT_EQ(list->GetItemRect(0).Width, 140 + 80);
+    input.MoveTo(edge + 100, y);  // the pointer alone changes nothing
+    EXPECT_EQ(list->GetColumns()[0]->GetWidth(), 140);
+
+    int activated = 0;
+    list->ItemActivate += [&] { ++activated; };
+    Application::AdvanceTime(1000);
+    input.DoubleClick(RowPoint(3));
+    EXPECT_EQ(activated, 1);
+    EXPECT_EQ(list->GetSelectedIndices(), (std::vector<int>{3}));
+    input.PressKey(Keys::Return);
+    EXPECT_EQ(activated, 2);
+}
