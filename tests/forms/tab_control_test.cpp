@@ -12,7 +12,9 @@
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/forms/ImageList.h"
+#include "platform/componentmodel/TypeRegistry.h"
 #include "platform/forms/InputDriver.h"
+#include "platform/forms/ListView.h"
 #include "platform/forms/TabControl.h"
 #include "platform/system/Exception.h"
 #include "support/FormsFixture.h"
@@ -364,4 +366,25 @@ TEST(ImageListTest, ImagesByIndexAndKeyWithSizeChecks) {
     list.GetImages().RemoveByKey("blue");
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(list.GetImageSize(), Size(32, 32));
+}
+
+TEST_F(TabControlTest, TheTypeRegistryDescribesTheTabControlAndTheListView) {
+    namespace CM = System::ComponentModel;
+    const CM::TypeInfo& tab = CM::TypeRegistry::Get<TabControl>();
+    EXPECT_EQ(tab.GetDefaultEvent(), "SelectedIndexChanged");
+    const CM::PropertyInfo* alignment = tab.FindProperty("Alignment");
+    ASSERT_TRUE(alignment);
+    alignment->setter(*tabs, System::Any(TabAlignment::Bottom));
+    EXPECT_EQ(tabs->GetAlignment(), TabAlignment::Bottom);
+    EXPECT_TRUE(System::AnyCast<TabAlignment>(alignment->defaultValue) == TabAlignment::Top);
+    ASSERT_TRUE(CM::TypeRegistry::Get<TabPage>().FindProperty("ImageKey"));
+
+    ListView list;
+    const CM::TypeInfo& info = CM::TypeRegistry::Get<ListView>();
+    const CM::PropertyInfo* view = info.FindProperty("View");
+    ASSERT_TRUE(view);
+    view->setter(list, System::Any(View::Details));
+    EXPECT_EQ(list.GetView(), View::Details);
+    EXPECT_FALSE(info.FindProperty("TopItem")->browsable);
+    EXPECT_TRUE(CM::TypeRegistry::Get<ColumnHeader>().FindProperty("Width"));
 }
