@@ -44,13 +44,13 @@ using System::Drawing::Color;
 
 namespace {
 
-// An Xvfb of our own on the first free display from :91 to :99, stopped by
-// its process id.
+// An Xvfb of our own, stopped by its process id. Xvfb picks a free display
+// number itself (it takes the display's lock atomically) and reports it on a
+// pipe (-displayfd) once it accepts connections, so test processes running
+// at the same time never share or steal a server.
 class XvfbServer {
 public:
-    XvfbServer() {
-        for (int n = 91; n <= 99 && pid_ <= 0; ++n) TryStart(n);
-    }
+    XvfbServer() { Start(); }
     ~XvfbServer() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
@@ -66,26 +66,18 @@ public:
     const std::string& GetError() const { return error_; }
 
 private:
-    static bool Exists(const std::string& path) {
-        struct stat st;
-        return stat(path.c_str(), &st) == 0;
-    }
-
-    void TryStart(int n) {
-        const std::string number = std::to_string(n);
-        if (Exists("/tmp/.X" + number + "-lock") || Exists("/tmp/.X11-unix/X" + number)) return;
-        // Xvfb writes the display number to this pipe once it accepts
-        // connections.
+    void Start() {
         int ready[2];
         if (pipe(ready) != 0) {
             error_ = "no pipe";
             return;
         }
         fcntl(ready[0], F_SETFD, FD_CLOEXEC);
-        const std::string display = ":" + number;
         const std::string fd = std::to_string(ready[1]);
-        std::vector<std::string> args{"Xvfb",      display, "-screen",    "0", "640x480x24",
-                                      "-nolisten", "tcp",   "-displayfd", fd};
+        // -noreset: the server must not reset when the start-up probe disconnects
+        // (it refuses connections while it resets).
+        std::vector<std::string> args{"Xvfb",     "-screen",  "0",          "640x480x24",
+                                      "-nolisten", "tcp",    "-noreset", "-displayfd", fd};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -102,12 +94,25 @@ private:
             error_ = "Xvfb is not installed or cannot be run";
             return;
         }
-        // Start-up only: wait for the ready notice (bounded), then make sure
-        // the display opens, polling a bounded number of times.
-        pollfd p{ready[0], POLLIN, 0};
-        poll(&p, 1, 10000);
+        // Start-up only: read the display number (bounded wait), then make
+        // sure the display opens, polling a bounded number of times.
+        std::string number;
+        for (;;) {
+            pollfd p{ready[0], POLLIN, 0};
+            if (poll(&p, 1, 20000) <= 0) break;
+            char c = 0;
+            if (read(ready[0], &c, 1) != 1 || c == '\n') break;
+            number.push_back(c);
+        }
         close(ready[0]);
-        for (int attempt = 0; attempt < 50; ++attempt) {
+        if (number.empty()) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            error_ = "Xvfb reported no display";
+            return;
+        }
+        const std::string display = ":" + number;
+        for (int attempt = 0; attempt < 100; ++attempt) {
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid) {
                 error_ = "Xvfb exited on " + display;
@@ -129,7 +134,7 @@ private:
 
     pid_t pid_ = -1;
     std::string display_;
-    std::string error_ = "no free display number from :91 to :99";
+    std::string error_;
 };
 
 // Sets an environment variable for a scope.
