@@ -107,9 +107,11 @@ void ScrollBinder::HookEvents(bool attach) {
     }
     if (!host || !bar) return;
     ReleaseHooks();
-    hostHooks_.emplace_back(host->Resize.Connect([this] { OnHostResize(); }));
-    hostHooks_.emplace_back(host->LocationChanged.Connect([this] { OnHostLocationChanged(); }));
-    hostHooks_.emplace_back(host->MouseWheel.Connect([this](MouseEventArgs& e) { OnHostMouseWheel(e); }));
+    if (HooksStandardHostEvents()) {
+        hostHooks_.emplace_back(host->Resize.Connect([this] { OnHostResize(); }));
+        hostHooks_.emplace_back(host->LocationChanged.Connect([this] { OnHostLocationChanged(); }));
+        hostHooks_.emplace_back(host->MouseWheel.Connect([this](MouseEventArgs& e) { OnHostMouseWheel(e); }));
+    }
     HookHostEvents(true);
     if (ScrollEventHandler* scroll = BarValues(bar).ScrollEvent())
         barHook_ = scroll->Connect([this](ScrollEventArgs& e) { OnBarScroll(e); });
@@ -157,6 +159,27 @@ void ScrollBinder::CopyIntoBar() {
     }
 }
 
+bool ScrollBinder::ReadBarValues(int& maximum, int& minimum, int& largeChange, int& smallChange, int& value) const {
+    BarValues b(Bar());
+    if (b.orva) {
+        maximum = b.orva->GetMaximum();
+        minimum = b.orva->GetMinimum();
+        largeChange = b.orva->GetLargeChange();
+        smallChange = b.orva->GetSmallChange();
+        value = b.orva->GetValue();
+        return true;
+    }
+    if (b.platform) {
+        maximum = b.platform->GetMaximum();
+        minimum = b.platform->GetMinimum();
+        largeChange = b.platform->GetLargeChange();
+        smallChange = b.platform->GetSmallChange();
+        value = b.platform->GetValue();
+        return true;
+    }
+    return false;
+}
+
 void ScrollBinder::EnsureSameParent() {
     try {
         Control* host = Host();
@@ -189,26 +212,33 @@ void ScrollBinder::PlaceHorizontalBar(bool visible) {
     Control* host = Host();
     Control* bar = Bar();
     if (!fixedLocation_ || !host || !bar || bar->GetParent() != host->GetParent()) return;
-    const int inset = HasBorderInset() ? 2 : 0;
-    const int offset = HasBorderInset() ? 1 : 0;
-    int width = host->GetWidth() - inset;
-    if (NativeScroll::GetVisibleScrollBars(host) == ScrollBars::Both)
-        width -= std::max(kMinimumBarThickness, SystemInformation::GetVerticalScrollBarWidth());
-    const int height = std::max(kMinimumBarThickness, SystemInformation::GetHorizontalScrollBarHeight());
-    bar->SetBounds(host->GetLeft() + offset, host->GetTop() + host->GetHeight() - height - offset, width, height);
-    bar->BringToFront();
-    if (!isDesignMode_) bar->SetVisible(visible);
+    LayBarAlongHost(host->GetLocation(), NativeScroll::GetVisibleScrollBars(host) == ScrollBars::Both, visible);
 }
 
 void ScrollBinder::PlaceVerticalBar(bool visible) {
     Control* host = Host();
     Control* bar = Bar();
     if (!fixedLocation_ || !host || !bar || bar->GetParent() != host->GetParent()) return;
+    LayBarAlongHost(host->GetLocation(), false, visible);
+}
+
+void ScrollBinder::LayBarAlongHost(System::Drawing::Point origin, bool leaveCorner, bool visible) {
+    Control* host = Host();
+    Control* bar = Bar();
+    if (!host || !bar) return;
     const int inset = HasBorderInset() ? 2 : 0;
     const int offset = HasBorderInset() ? 1 : 0;
-    const int height = host->GetHeight() - inset;
-    const int width = std::max(kMinimumBarThickness, SystemInformation::GetVerticalScrollBarWidth());
-    bar->SetBounds(host->GetLeft() + host->GetWidth() - width - offset, host->GetTop() + offset, width, height);
+    if (ScrollOrientation_ == ScrollOrientation::VerticalScroll) {
+        // The vertical bar always takes the host's full inner height.
+        const int height = host->GetHeight() - inset;
+        const int width = std::max(kMinimumBarThickness, SystemInformation::GetVerticalScrollBarWidth());
+        bar->SetBounds(origin.X + host->GetWidth() - width - offset, origin.Y + offset, width, height);
+    } else {
+        int width = host->GetWidth() - inset;
+        if (leaveCorner) width -= std::max(kMinimumBarThickness, SystemInformation::GetVerticalScrollBarWidth());
+        const int height = std::max(kMinimumBarThickness, SystemInformation::GetHorizontalScrollBarHeight());
+        bar->SetBounds(origin.X + offset, origin.Y + host->GetHeight() - height - offset, width, height);
+    }
     bar->BringToFront();
     if (!isDesignMode_) bar->SetVisible(visible);
 }
