@@ -54,7 +54,6 @@ ORVA_REGISTER_TYPE(DataGridView) {
         {{DataGridViewSelectionMode::CellSelect, "CellSelect"},
          {DataGridViewSelectionMode::FullRowSelect, "FullRowSelect"},
          {DataGridViewSelectionMode::RowHeaderSelect, "RowHeaderSelect"}});
-    t.DefaultEvent("CellContentClick");
     t.Property("BorderStyle", &DataGridView::GetBorderStyle, &DataGridView::SetBorderStyle)
         .Category("Appearance")
         .DefaultValue(BorderStyle::FixedSingle);
@@ -277,6 +276,11 @@ void DataGridView::ClearSelectionCore() {
 
 void DataGridView::SelectRow(DataGridViewRow& row, bool selected) {
     if (row.Selected_ == selected) return;
+    if (selected && !MultiSelect_) {
+        ++selectionBatch_;
+        ClearSelectionCore();
+        --selectionBatch_;
+    }
     row.Selected_ = selected;
     if (selected)
         selectedRows_.push_back(&row);
@@ -289,6 +293,11 @@ void DataGridView::SelectRow(DataGridViewRow& row, bool selected) {
 
 void DataGridView::SelectCell(DataGridViewCell& cell, bool selected) {
     if (cell.selected_ == selected) return;
+    if (selected && !MultiSelect_) {
+        ++selectionBatch_;
+        ClearSelectionCore();
+        --selectionBatch_;
+    }
     cell.selected_ = selected;
     const std::pair<DataGridViewRow*, int> key{cell.GetOwningRow(), cell.GetColumnIndex()};
     if (selected)

@@ -253,6 +253,14 @@ TEST_F(GridTest, FirstRowsMakeTheFirstCellCurrentAndClicksSelect) {
     EXPECT_EQ(grid->GetSelectedRows().size(), 2u);
     EXPECT_EQ(grid->GetSelectedCells().size(), 6u);
 
+    // Without MultiSelect, selecting anything drops the rest.
+    grid->SetMultiSelect(false);
+    ASSERT_EQ(grid->GetSelectedCells().size(), 1u);
+    grid->Rows()[7].SetSelected(true);
+    ASSERT_EQ(grid->GetSelectedRows().size(), 1u);
+    EXPECT_EQ(grid->GetSelectedCells().size(), 3u);
+    grid->SetMultiSelect(true);
+
     grid->SetSelectionMode(DataGridViewSelectionMode::FullRowSelect);
     input.Click(At(CellPoint(0, 1).X, CellPoint(0, 1).Y));
     ASSERT_EQ(grid->GetSelectedRows().size(), 1u);

@@ -96,6 +96,28 @@ TEST_F(GridBinderTest, BarsLieOverTheGridsOwnBarsAsSiblingOrChild) {
     }
 }
 
+TEST_F(GridBinderTest, BarsFollowTheGridsOwnHorizontalBarComingAndGoing) {
+    AddRows(20);
+    auto* vbar = AddBar<Orva2VScrollBar>(form);
+    auto* hbar = AddBar<Orva2HScrollBar>(form);
+    DataGridViewScrollHelper vertical(grid, vbar, true);
+    DataGridViewScrollHelper horizontal(grid, hbar, true);
+    ASSERT_TRUE(grid->GetHorizontalScrollBar().GetVisibleCore());
+    EXPECT_TRUE(hbar->GetVisibleCore());
+    const Rectangle full(241, 31, 18, 148);
+    EXPECT_EQ(vbar->GetBounds(), full);
+
+    // Narrow columns: the grid drops its own horizontal bar, and so does the
+    // binder; the vertical bar keeps the grid's full inner height.
+    for (int c = 0; c < 3; ++c) grid->Columns()[c].SetWidth(40);
+    EXPECT_FALSE(grid->GetHorizontalScrollBar().GetVisibleCore());
+    EXPECT_FALSE(hbar->GetVisibleCore());
+    vertical.UpdateScrollBar();
+    EXPECT_EQ(vbar->GetBounds(), full);
+    grid->Columns()[0].SetWidth(200);
+    EXPECT_TRUE(hbar->GetVisibleCore());
+}
+
 TEST_F(GridBinderTest, BarInAnotherContainerMovesBesideTheGridAndFixedLocationFalseLeavesItAlone) {
     AddRows(20);
     Control* box = form.Controls().Add(std::make_unique<Control>());
@@ -261,6 +283,25 @@ TEST_F(GridBinderTest, WheelRefreshesOnlyTheVerticalBarWithoutScrollingTheGridBa
     EXPECT_EQ(vbar->GetValue(), 11);
     EXPECT_EQ(hbar->GetValue(), 0);  // the horizontal binder ignores the wheel
     EXPECT_EQ(grid->GetHorizontalScrollingOffset(), 30);
+
+    // Rows removed by code are not followed, so the bar still stands at 40
+    // of 60. The wheel's refresh lowers the bar's Maximum to 10, which pulls
+    // its value down and raises its Scroll: that must not scroll the grid,
+    // which moves once, for the notch.
+    grid->SetFirstDisplayedScrollingRowIndex(40);
+    vertical.UpdateScrollBar();
+    ASSERT_EQ(vbar->GetValue(), 40);
+    while (grid->GetRowCount() > 10) grid->Rows().RemoveAt(grid->GetRowCount() - 1);
+    ASSERT_EQ(vbar->GetMaximum(), 60);
+    const int first = grid->GetFirstDisplayedScrollingRowIndex();
+    ASSERT_EQ(first, 4);  // the last page of the eight rows shown
+    int scrolls = 0;
+    grid->Scroll += [&](ScrollEventArgs&) { ++scrolls; };
+    input.Wheel(1);
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_EQ(grid->GetFirstDisplayedScrollingRowIndex(), first - 3);
+    EXPECT_EQ(vbar->GetMaximum(), 10);
+    EXPECT_EQ(vbar->GetValue(), first - 3);
 }
 
 // ---- dispose ----------------------------------------------------------------------------------
