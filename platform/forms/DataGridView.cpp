@@ -119,8 +119,8 @@ DataGridView::DataGridView() : columns_(*this), rows_(*this) {
     InitializeDefaultSize(DefaultSize);
     hBar_ = Controls().Add(std::make_unique<GridBar<HScrollBar>>());
     vBar_ = Controls().Add(std::make_unique<GridBar<VScrollBar>>());
-    hBar_->Scroll.Connect([this](ScrollEventArgs& e) { OnOwnBarScroll(e, false); });
-    vBar_->Scroll.Connect([this](ScrollEventArgs& e) { OnOwnBarScroll(e, true); });
+    hBarHook_ = hBar_->Scroll.Connect([this](ScrollEventArgs& e) { OnOwnBarScroll(e, false); });
+    vBarHook_ = vBar_->Scroll.Connect([this](ScrollEventArgs& e) { OnOwnBarScroll(e, true); });
     UpdateLayout();
 }
 
@@ -712,7 +712,6 @@ void DataGridView::OnPaint(PaintEventArgs& e) {
             if (left >= data.GetRight()) break;
         }
     }
-    const int contentRight = spans.empty() ? data.X : std::min(data.GetRight(), spans.back().left + spans.back().width);
 
     const auto state = g.Save();
     // Column headers.
@@ -781,7 +780,6 @@ void DataGridView::OnPaint(PaintEventArgs& e) {
         }
         g.Restore(state);
     }
-    (void)contentRight;
 
     // The corner between the two bars.
     if (vNeeded_ && hNeeded_)

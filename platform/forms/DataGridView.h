@@ -239,6 +239,10 @@ private:
     DataGridViewRowCollection rows_;
     HScrollBar* hBar_ = nullptr;
     VScrollBar* vBar_ = nullptr;
+    // Released before the bars: an application may take a bar out of
+    // Controls and keep it.
+    System::ScopedConnection hBarHook_;
+    System::ScopedConnection vBarHook_;
 
     BorderStyle BorderStyle_ = BorderStyle::FixedSingle;
     System::Drawing::Color BackgroundColor_;
