@@ -225,6 +225,36 @@ TEST_F(GridTest, PaintsHeadersCellsGridLinesAndTheSelectionOfTheRowsInView) {
     ExpectPixel(*bmp, 1 + 41 + 140, 1 + 23 + 11, grid->GetBackgroundColor());
 }
 
+// A cell value that counts how often the grid asks for its text.
+struct CountedValue {
+    int* calls;
+    std::string ToString() const {
+        ++*calls;
+        return "v";
+    }
+};
+
+TEST_F(GridTest, OnlyTheRowsInViewArePainted) {
+    int calls = 0;
+    grid->SuspendLayout();
+    for (int i = 0; i < 20000; ++i) grid->Rows().Add(CountedValue{&calls});
+    grid->ResumeLayout();
+    grid->SetFirstDisplayedScrollingRowIndex(12345);
+    calls = 0;
+    Render(*grid);
+    // Five rows reach the data area (one partly); only the first column has
+    // a value.
+    EXPECT_EQ(calls, 5);
+    calls = 0;
+    grid->SetFirstDisplayedScrollingRowIndex(19999);
+    EXPECT_EQ(grid->GetFirstDisplayedScrollingRowIndex(), 19996);
+    Pump();
+    calls = 0;
+    grid->Invalidate();
+    Pump();
+    EXPECT_EQ(calls, 4);  // the last page: four whole rows
+}
+
 // ---- current cell, selection, keys ------------------------------------------------------------
 
 TEST_F(GridTest, FirstRowsMakeTheFirstCellCurrentAndClicksSelect) {
