@@ -54,9 +54,6 @@ public:
                               bool fixedPosition);
     ~BindDataGridViewScrollBar() override;
 
-    // The refreshes in progress; 0 when idle.
-    int GetUpdateDepth() const { return updateDepth_; }
-
 protected:
     void OnBound() override;
     bool HooksStandardHostEvents() const override { return false; }
