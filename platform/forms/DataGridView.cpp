@@ -336,6 +336,8 @@ void DataGridView::SelectAt(int columnIndex, int rowIndex, bool wholeRow, bool t
     ++selectionBatch_;
     try {
         if (!toggle) ClearSelectionCore();
+        anchorColumn_ = columnIndex;
+        anchorRow_ = rowIndex;
         SetCurrent(columnIndex, rowIndex, true);
         DataGridViewRow& row = rows_[rowIndex];
         if (wholeRow)
@@ -352,8 +354,43 @@ void DataGridView::SelectAt(int columnIndex, int rowIndex, bool wholeRow, bool t
     FlushSelectionChanged();
 }
 
-void DataGridView::MoveCurrent(int columnIndex, int rowIndex) {
-    SelectAt(columnIndex, rowIndex, SelectionMode_ == DataGridViewSelectionMode::FullRowSelect, false);
+void DataGridView::SelectRange(int columnIndex, int rowIndex, bool wholeRows) {
+    if (columnIndex < 0 || rowIndex < 0) return;
+    ++selectionBatch_;
+    try {
+        ClearSelectionCore();
+        SetCurrent(columnIndex, rowIndex, true);
+        const int firstColumn = std::min(anchorColumn_, columnIndex);
+        const int lastColumn = std::max(anchorColumn_, columnIndex);
+        const int lastRow = std::max(anchorRow_, rowIndex);
+        for (int r = rows_.GetNextRow(std::min(anchorRow_, rowIndex) - 1, DataGridViewElementStates::Visible);
+             r >= 0 && r <= lastRow; r = rows_.GetNextRow(r, DataGridViewElementStates::Visible)) {
+            DataGridViewRow& row = rows_[r];
+            if (wholeRows) {
+                SelectRow(row, true);
+                continue;
+            }
+            for (int c = firstColumn; c <= lastColumn; ++c)
+                if (columns_[c].GetVisible()) SelectCell(row.Cells()[c], true);
+        }
+    } catch (...) {
+        --selectionBatch_;
+        throw;
+    }
+    --selectionBatch_;
+    FlushSelectionChanged();
+}
+
+void DataGridView::SelectFromInput(int columnIndex, int rowIndex, bool wholeRow, bool toggle, bool extend) {
+    if (extend && MultiSelect_ && anchorRow_ >= 0 && anchorRow_ < GetRowCount() && anchorColumn_ >= 0 &&
+        anchorColumn_ < GetColumnCount())
+        SelectRange(columnIndex, rowIndex, wholeRow);
+    else
+        SelectAt(columnIndex, rowIndex, wholeRow, toggle);
+}
+
+void DataGridView::MoveCurrent(int columnIndex, int rowIndex, bool extend) {
+    SelectFromInput(columnIndex, rowIndex, SelectionMode_ == DataGridViewSelectionMode::FullRowSelect, false, extend);
 }
 
 void DataGridView::DeleteSelectedRows() {
@@ -407,6 +444,9 @@ void DataGridView::RowsErased(int index, int count, bool removedCurrent) {
     } else if (currentRow_ >= index + count) {
         currentRow_ -= count;
     }
+    // Row indices moved: a later Shift selection starts at the current cell.
+    anchorRow_ = currentRow_;
+    anchorColumn_ = currentColumn_;
     UpdateLayout();
     Invalidate();
     DataGridViewRowsRemovedEventArgs e(index, count);
@@ -438,6 +478,8 @@ void DataGridView::ColumnsChanged() {
         if (column < 0) column = LastVisibleColumn();
         SetCurrent(column, column >= 0 ? currentRow_ : -1, false);
     }
+    anchorRow_ = currentRow_;
+    anchorColumn_ = currentColumn_;
     UpdateLayout();
     Invalidate();
 }
@@ -805,15 +847,18 @@ void DataGridView::OnMouseDown(MouseEventArgs& e) {
     if (e.GetButton() != MouseButtons::Left) return;
     if (CanFocus() && !GetFocused()) Focus();
     const HitTestInfo hit = HitTest(e.GetX(), e.GetY());
-    const bool toggle = MultiSelect_ && HasFlag(GetModifierKeys(), Keys::Control);
+    const Keys modifiers = GetModifierKeys();
+    const bool toggle = MultiSelect_ && HasFlag(modifiers, Keys::Control);
+    const bool extend = HasFlag(modifiers, Keys::Shift);
     switch (hit.type) {
         case HitTestInfo::Kind::Cell:
-            SelectAt(hit.columnIndex, hit.rowIndex, SelectionMode_ == DataGridViewSelectionMode::FullRowSelect,
-                     toggle);
+            SelectFromInput(hit.columnIndex, hit.rowIndex,
+                            SelectionMode_ == DataGridViewSelectionMode::FullRowSelect, toggle, extend);
             break;
         case HitTestInfo::Kind::RowHeader: {
             const int column = currentColumn_ >= 0 ? currentColumn_ : FirstVisibleColumn();
-            SelectAt(column, hit.rowIndex, SelectionMode_ != DataGridViewSelectionMode::CellSelect, toggle);
+            SelectFromInput(column, hit.rowIndex, SelectionMode_ != DataGridViewSelectionMode::CellSelect, toggle,
+                            extend);
             break;
         }
         default: break;
@@ -907,7 +952,13 @@ void DataGridView::OnKeyDown(KeyEventArgs& e) {
             break;
         default: return;
     }
-    MoveCurrent(column, row);
+    // With Shift, a block from the anchor: whole rows while the selection
+    // is made of rows.
+    const bool extend = e.GetShift();
+    if (extend && !selectedRows_.empty() && SelectionMode_ != DataGridViewSelectionMode::CellSelect)
+        SelectFromInput(column, row, true, false, true);
+    else
+        MoveCurrent(column, row, extend);
     e.SetHandled(true);
 }
 

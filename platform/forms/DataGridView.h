@@ -23,8 +23,10 @@
 //
 // Selection. A click on a cell makes it current and selects it (its whole
 // row with FullRowSelect); a click on a row header selects the row (with
-// RowHeaderSelect or FullRowSelect). Ctrl with a click adds to or takes
-// from the selection when MultiSelect is on. The arrow keys, Page Up, Page
+// RowHeaderSelect or FullRowSelect). With MultiSelect, Ctrl with a click
+// adds to or takes from the selection, and Shift with a click or a moving
+// key selects the block from the last plain selection (the anchor) to the
+// new current cell (whole rows when rows are being selected). The arrow keys, Page Up, Page
 // Down, Home and End (with Ctrl: the first and last row) move the current
 // cell, select it and scroll it into view. Delete removes the selected rows
 // when AllowUserToDeleteRows is on, raising UserDeletingRow (which may
@@ -226,12 +228,16 @@ private:
     void SetCurrent(int columnIndex, int rowIndex, bool scrollIntoView);
     // Makes (column, row) current and selects it alone (or adds it).
     void SelectAt(int columnIndex, int rowIndex, bool wholeRow, bool toggle);
+    // Makes (column, row) current and selects the block from the anchor.
+    void SelectRange(int columnIndex, int rowIndex, bool wholeRows);
+    // SelectAt, or SelectRange with Shift held and MultiSelect on.
+    void SelectFromInput(int columnIndex, int rowIndex, bool wholeRow, bool toggle, bool extend);
     void ClearSelectionCore();
     // Raises SelectionChanged once for the changes since the last one,
     // unless a batch of changes is under way.
     void FlushSelectionChanged();
     void DeleteSelectedRows();
-    void MoveCurrent(int columnIndex, int rowIndex);
+    void MoveCurrent(int columnIndex, int rowIndex, bool extend = false);
 
     void OnOwnBarScroll(ScrollEventArgs& e, bool vertical);
 
@@ -262,6 +268,8 @@ private:
     int currentRow_ = -1;
     int currentColumn_ = -1;
     int wheelRemainder_ = 0;
+    int anchorRow_ = -1;
+    int anchorColumn_ = -1;
     bool layingOut_ = false;
     bool vNeeded_ = false;
     bool hNeeded_ = false;

@@ -282,6 +282,17 @@ TEST_F(GridTest, FirstRowsMakeTheFirstCellCurrentAndClicksSelect) {
     input.KeyUp(Keys::ControlKey | Keys::Control);
     EXPECT_EQ(grid->GetSelectedRows().size(), 2u);
     EXPECT_EQ(grid->GetSelectedCells().size(), 6u);
+    // Shift with a row header: the rows from the anchor (row 0).
+    input.KeyDown(Keys::ShiftKey | Keys::Shift);
+    input.Click(At(20, 23 + 22 * 2 + 5));
+    input.KeyUp(Keys::ShiftKey | Keys::Shift);
+    EXPECT_EQ(grid->GetSelectedRows().size(), 3u);
+    EXPECT_EQ(grid->GetCurrentCellAddress(), Point(1, 2));
+    input.KeyDown(Keys::ShiftKey | Keys::Shift);
+    grid->Focus();
+    input.PressKey(Keys::Down | Keys::Shift);
+    input.KeyUp(Keys::ShiftKey | Keys::Shift);
+    EXPECT_EQ(grid->GetSelectedRows().size(), 4u);
 
     // Without MultiSelect, selecting anything drops the rest.
     grid->SetMultiSelect(false);
@@ -329,6 +340,17 @@ TEST_F(GridTest, KeysMoveTheCurrentCellOverHiddenRowsAndScrollItIntoView) {
         ASSERT_EQ(grid->GetSelectedCells().size(), 1u);
         EXPECT_EQ(grid->GetSelectedCells()[0], grid->GetCurrentCell());
     }
+    // Shift extends a block from the last plain selection.
+    input.PressKey(Keys::Right | Keys::Shift);
+    input.PressKey(Keys::Down | Keys::Shift);  // over the hidden rows 1 and 2
+    EXPECT_EQ(grid->GetCurrentCellAddress(), Point(1, 3));
+    EXPECT_EQ(grid->GetSelectedCells().size(), 4u);
+    EXPECT_TRUE(grid->Rows()[3].Cells()[0].GetSelected());
+    EXPECT_FALSE(grid->Rows()[1].Cells()[0].GetSelected());
+    input.PressKey(Keys::Down);
+    EXPECT_EQ(grid->GetSelectedCells().size(), 1u);
+    input.PressKey(Keys::Home | Keys::Control);
+
     // Hiding the current row moves the current cell to the next shown row.
     grid->Rows()[0].SetVisible(false);
     EXPECT_EQ(grid->GetCurrentCellAddress(), Point(0, 3));
