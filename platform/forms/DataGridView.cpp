@@ -10,6 +10,7 @@
 #include "platform/drawing/SolidBrush.h"
 #include "platform/drawing/TextFormatFlags.h"
 #include "platform/drawing/TextRenderer.h"
+#include "platform/forms/Cursor.h"
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/SystemInformation.h"
@@ -33,6 +34,7 @@ constexpr TextFormatFlags kCellTextFlags = TextFormatFlags::Left | TextFormatFla
 constexpr int kCellTextPadding = 2;
 constexpr int kHorizontalSmallChange = 8;
 constexpr int kWheelDelta = 120;
+constexpr int kDividerGrip = 4;
 
 // The grid's own bars take no focus: a click on them leaves the focus (and
 // the current cell's look) with the grid.
@@ -81,6 +83,10 @@ ORVA_REGISTER_TYPE(DataGridView) {
         .DefaultValue(ScrollBars::Both);
     t.Property("AllowUserToDeleteRows", &DataGridView::GetAllowUserToDeleteRows,
                &DataGridView::SetAllowUserToDeleteRows)
+        .Category("Behavior")
+        .DefaultValue(true);
+    t.Property("AllowUserToResizeColumns", &DataGridView::GetAllowUserToResizeColumns,
+               &DataGridView::SetAllowUserToResizeColumns)
         .Category("Behavior")
         .DefaultValue(true);
     t.Property("MultiSelect", &DataGridView::GetMultiSelect, &DataGridView::SetMultiSelect)
@@ -842,10 +848,49 @@ void DataGridView::OnFontChanged(EventArgs& e) {
     Control::OnFontChanged(e);
 }
 
+int DataGridView::ColumnDividerAt(int x, int y) const {
+    if (!AllowUserToResizeColumns_ || ColumnHeaderBand() == 0) return -1;
+    const Rectangle data = GetDataArea();
+    if (y < 0 || y >= data.Y || x < data.X || x >= data.GetRight()) return -1;
+    int right = data.X - hOffset_;
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        if (!columns_[c].GetVisible()) continue;
+        right += columns_[c].GetWidth();
+        if (x >= right - kDividerGrip && x < right + kDividerGrip) return c;
+        if (right > x + kDividerGrip) break;
+    }
+    return -1;
+}
+
+void DataGridView::OnMouseMove(MouseEventArgs& e) {
+    if (resizingColumn_ >= 0 && resizingColumn_ < GetColumnCount()) {
+        DataGridViewColumn& column = columns_[resizingColumn_];
+        const int left = ColumnLeft(resizingColumn_) + GetDataArea().X - hOffset_;
+        column.SetWidth(std::max(column.GetMinimumWidth(), e.GetX() - resizeGrip_ - left));
+    } else {
+        const bool overDivider = ColumnDividerAt(e.GetX(), e.GetY()) >= 0;
+        if (overDivider != sizeCursor_) {
+            sizeCursor_ = overDivider;
+            SetCursor(overDivider ? Cursors::GetSizeWE() : nullptr);
+        }
+    }
+    Control::OnMouseMove(e);
+}
+
+void DataGridView::OnMouseUp(MouseEventArgs& e) {
+    if (e.GetButton() == MouseButtons::Left) resizingColumn_ = -1;
+    Control::OnMouseUp(e);
+}
+
 void DataGridView::OnMouseDown(MouseEventArgs& e) {
     Control::OnMouseDown(e);
     if (e.GetButton() != MouseButtons::Left) return;
     if (CanFocus() && !GetFocused()) Focus();
+    if (const int divider = ColumnDividerAt(e.GetX(), e.GetY()); divider >= 0) {
+        resizingColumn_ = divider;
+        resizeGrip_ = e.GetX() - (ColumnLeft(divider) + columns_[divider].GetWidth() + GetDataArea().X - hOffset_);
+        return;
+    }
     const HitTestInfo hit = HitTest(e.GetX(), e.GetY());
     const Keys modifiers = GetModifierKeys();
     const bool toggle = MultiSelect_ && HasFlag(modifiers, Keys::Control);

@@ -30,7 +30,9 @@
 // Down, Home and End (with Ctrl: the first and last row) move the current
 // cell, select it and scroll it into view. Delete removes the selected rows
 // when AllowUserToDeleteRows is on, raising UserDeletingRow (which may
-// cancel) and UserDeletedRow for each.
+// cancel) and UserDeletedRow for each. With AllowUserToResizeColumns, a
+// drag from the right edge of a column header (within 4 pixels) sets the
+// column's width.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -97,6 +99,8 @@ public:
     // ---- behaviour -------------------------------------------------------------------
     bool GetAllowUserToDeleteRows() const { return AllowUserToDeleteRows_; }
     void SetAllowUserToDeleteRows(bool value) { AllowUserToDeleteRows_ = value; }
+    bool GetAllowUserToResizeColumns() const { return AllowUserToResizeColumns_; }
+    void SetAllowUserToResizeColumns(bool value) { AllowUserToResizeColumns_ = value; }
     bool GetMultiSelect() const { return MultiSelect_; }
     void SetMultiSelect(bool value);
     DataGridViewSelectionMode GetSelectionMode() const { return SelectionMode_; }
@@ -170,6 +174,8 @@ protected:
     void OnClientSizeChanged(EventArgs& e) override;
     void OnFontChanged(EventArgs& e) override;
     void OnMouseDown(MouseEventArgs& e) override;
+    void OnMouseMove(MouseEventArgs& e) override;
+    void OnMouseUp(MouseEventArgs& e) override;
     void OnMouseWheel(MouseEventArgs& e) override;
     void OnKeyDown(KeyEventArgs& e) override;
     bool IsInputKey(Keys keyData) override;
@@ -223,6 +229,9 @@ private:
     int LastVisibleColumn() const { return NextVisibleColumn(GetColumnCount(), -1); }
     void EnsureVisible(int columnIndex, int rowIndex);
     void InvalidateRow(int rowIndex);
+    // The column whose header's right edge lies under the point; -1 when
+    // none does (or resizing is off).
+    int ColumnDividerAt(int x, int y) const;
 
     // ---- current cell and selection ---------------------------------------------------
     void SetCurrent(int columnIndex, int rowIndex, bool scrollIntoView);
@@ -260,6 +269,7 @@ private:
     int RowHeight_ = DefaultRowHeight;
     ScrollBars ScrollBars_ = ScrollBars::Both;
     bool AllowUserToDeleteRows_ = true;
+    bool AllowUserToResizeColumns_ = true;
     bool MultiSelect_ = true;
     DataGridViewSelectionMode SelectionMode_ = DataGridViewSelectionMode::RowHeaderSelect;
 
@@ -268,6 +278,9 @@ private:
     int currentRow_ = -1;
     int currentColumn_ = -1;
     int wheelRemainder_ = 0;
+    int resizingColumn_ = -1;
+    int resizeGrip_ = 0;  // pointer x less the column's right edge
+    bool sizeCursor_ = false;
     int anchorRow_ = -1;
     int anchorColumn_ = -1;
     bool layingOut_ = false;

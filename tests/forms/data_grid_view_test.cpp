@@ -10,6 +10,7 @@
 
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/drawing/KnownColor.h"
+#include "platform/forms/Cursor.h"
 #include "platform/forms/DataGridView.h"
 #include "platform/forms/Detail/VisibilityIndex.h"
 #include "platform/forms/Form.h"
@@ -394,6 +395,32 @@ TEST_F(GridTest, DeleteRemovesTheSelectedRowsWhenAllowed) {
     grid->Rows()[0].SetSelected(true);
     input.PressKey(Keys::Delete);
     EXPECT_EQ(grid->GetRowCount(), 8);
+}
+
+TEST_F(GridTest, DraggingAColumnHeadersRightEdgeResizesTheColumn) {
+    AddRows(5);
+    // Column A's right edge is at x = 41 + 100 in client coordinates.
+    input.MoveTo(At(141 - 2, 10));
+    EXPECT_EQ(grid->GetCursor(), Cursors::GetSizeWE());
+    input.Press();
+    input.MoveTo(At(141 + 30, 10));
+    EXPECT_EQ(grid->Columns()[0].GetWidth(), 132);
+    input.MoveTo(At(0, 10));  // never below the minimum width
+    EXPECT_EQ(grid->Columns()[0].GetWidth(), 5);
+    input.MoveTo(At(141 + 10, 10));
+    input.Release();
+    EXPECT_EQ(grid->Columns()[0].GetWidth(), 112);
+    EXPECT_EQ(grid->GetHorizontalScrollBar().GetMaximum(), 311);
+    EXPECT_EQ(grid->GetCurrentCellAddress(), Point(0, 0));  // the press selected nothing new
+    input.MoveTo(At(60, 10));
+    EXPECT_NE(grid->GetCursor(), Cursors::GetSizeWE());
+
+    grid->SetAllowUserToResizeColumns(false);
+    input.MoveTo(At(41 + 112 - 1, 10));
+    input.Press();
+    input.MoveTo(At(41 + 112 + 40, 10));
+    input.Release();
+    EXPECT_EQ(grid->Columns()[0].GetWidth(), 112);
 }
 
 // ---- collections ---------------------------------------------------------------------------
