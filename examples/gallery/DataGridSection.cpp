@@ -56,6 +56,6 @@ Size BuildDataGrid(Control& content) {
     return {kWidth, 22 + kHeight};
 }
 
-Gallery::GallerySectionRegistration dataGrid("Data grid", 46, &BuildDataGrid);
+Gallery::GallerySectionRegistration dataGrid("Data grid", 47, &BuildDataGrid);
 
 }  // namespace

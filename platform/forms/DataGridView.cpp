@@ -11,16 +11,15 @@
 #include "platform/drawing/TextFormatFlags.h"
 #include "platform/drawing/TextRenderer.h"
 #include "platform/forms/Cursor.h"
+#include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/SystemInformation.h"
 #include "platform/forms/VScrollBar.h"
-#include "platform/native/NativeConstants.h"
 #include "platform/system/Exception.h"
 
 namespace System::Windows::Forms {
 
-namespace N = System::Native;
 using System::Drawing::Color;
 using System::Drawing::Point;
 using System::Drawing::Rectangle;
@@ -718,8 +717,7 @@ DataGridView::HitTestInfo DataGridView::HitTest(int x, int y) const {
 
 CreateParams DataGridView::GetCreateParams() const {
     CreateParams cp = Control::GetCreateParams();
-    if (BorderStyle_ == BorderStyle::FixedSingle) cp.Style |= N::WS_BORDER;
-    if (BorderStyle_ == BorderStyle::Fixed3D) cp.ExStyle |= N::WS_EX_CLIENTEDGE;
+    Detail::ApplyBorderStyle(cp, BorderStyle_);
     return cp;
 }
 

@@ -103,7 +103,7 @@ void Form::SetVisibleCore(bool value) {
             InstallEventSource(*backend_);
             window_ = backend_->CreateNativeWindow(*this);
             window_->SetTitle(GetText());
-            window_->SetBounds(Rectangle(GetLocation(), GetClientSize()));
+            window_->SetBounds(Rectangle(GetLocation(), GetSize()));
         }
         EnsureBackBuffer();
         RegisterOpen();
@@ -116,7 +116,7 @@ void Form::SetVisibleCore(bool value) {
         }
         bool wasVisible = GetVisibleCore();
         ContainerControl::SetVisibleCore(true);
-        AddDirtyRectangle(GetClientRectangle());
+        AddDirtyRectangle(WindowArea());
         if (window_) window_->Show();
         if (!wasVisible) {
             // Shown comes once, after the first showing has been processed.
@@ -179,12 +179,12 @@ void Form::OnTextChanged(EventArgs& e) {
 
 void Form::OnSizeChanged(EventArgs& e) {
     if (backBuffer_) EnsureBackBuffer();
-    if (window_ && !nativeResizing_) window_->SetBounds(Rectangle(GetLocation(), GetClientSize()));
+    if (window_ && !nativeResizing_) window_->SetBounds(Rectangle(GetLocation(), GetSize()));
     ContainerControl::OnSizeChanged(e);
 }
 
 void Form::OnLocationChanged(EventArgs& e) {
-    if (window_) window_->SetBounds(Rectangle(GetLocation(), GetClientSize()));
+    if (window_) window_->SetBounds(Rectangle(GetLocation(), GetSize()));
     ContainerControl::OnLocationChanged(e);
 }
 
@@ -192,13 +192,20 @@ void Form::OnLocationChanged(EventArgs& e) {
 // Back buffer and painting
 // ============================================================================
 
+Rectangle Form::WindowArea() const {
+    // A top-level form draws no border, so its edge holds only the native
+    // scroll bars on the right and at the bottom: window and client
+    // coordinates share their origin.
+    return Rectangle(0, 0, GetWidth(), GetHeight());
+}
+
 void Form::EnsureBackBuffer() {
-    int w = std::max(1, GetClientSize().Width), h = std::max(1, GetClientSize().Height);
+    int w = std::max(1, GetWidth()), h = std::max(1, GetHeight());
     if (backBuffer_ && cairo_image_surface_get_width(backBuffer_) == w && cairo_image_surface_get_height(backBuffer_) == h)
         return;
     ReleaseBackBuffer();
     backBuffer_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    AddDirtyRectangle(GetClientRectangle());
+    AddDirtyRectangle(WindowArea());
 }
 
 void Form::ReleaseBackBuffer() {
@@ -210,7 +217,7 @@ void Form::ReleaseBackBuffer() {
 
 void Form::AddDirtyRectangle(Rectangle rect) {
     if (!backBuffer_) return;
-    rect = Rectangle::Intersect(rect, GetClientRectangle());
+    rect = Rectangle::Intersect(rect, WindowArea());
     if (rect.Width <= 0 || rect.Height <= 0) return;
     bool first = !HasPendingPaint();
     dirty_ = hasDirty_ ? Rectangle::Union(dirty_, rect) : rect;
@@ -220,7 +227,7 @@ void Form::AddDirtyRectangle(Rectangle rect) {
 
 void Form::AddPresentRectangle(Rectangle rect) {
     if (!backBuffer_) return;
-    rect = Rectangle::Intersect(rect, GetClientRectangle());
+    rect = Rectangle::Intersect(rect, WindowArea());
     if (rect.Width <= 0 || rect.Height <= 0) return;
     bool first = !HasPendingPaint();
     unpresented_ = hasUnpresented_ ? Rectangle::Union(unpresented_, rect) : rect;
@@ -295,7 +302,9 @@ std::shared_ptr<Bitmap> Form::SnapshotBackBuffer() {
 void Form::OnNativeResize(Size clientSize) {
     nativeResizing_ = true;
     try {
-        SetClientSize(clientSize);
+        // The window has no frame of ours: its area is the form's size,
+        // native scroll bars included.
+        SetSize(clientSize);
     } catch (...) {
         nativeResizing_ = false;
         throw;
@@ -304,7 +313,7 @@ void Form::OnNativeResize(Size clientSize) {
 }
 
 void Form::OnNativeExpose(Rectangle area) {
-    if (window_ && backBuffer_) window_->Present(backBuffer_, Rectangle::Intersect(area, GetClientRectangle()));
+    if (window_ && backBuffer_) window_->Present(backBuffer_, Rectangle::Intersect(area, WindowArea()));
 }
 
 void Form::OnNativeCloseRequest() { CloseWithReason(CloseReason::UserClosing); }

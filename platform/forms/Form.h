@@ -101,6 +101,8 @@ private:
     void CloseWithReason(CloseReason reason);
     void WakeForPaint();
     void EnsureBackBuffer();
+    // The window's area (client area and native scroll bars) in client coordinates.
+    System::Drawing::Rectangle WindowArea() const;
     void ReleaseBackBuffer();
     void RegisterOpen();
     void UnregisterOpen();

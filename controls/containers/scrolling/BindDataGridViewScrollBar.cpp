@@ -4,6 +4,7 @@
 
 #include "controls/containers/scrolling/Orva2HScrollBar.h"
 #include "controls/containers/scrolling/Orva2VScrollBar.h"
+#include "foundation/Helpers/DroppedException.h"
 
 namespace Orva::Qiv::WinForms::Helpers {
 
@@ -71,6 +72,7 @@ void BindDataGridViewScrollBar::FindGridScrollBars(DataGridView& grid) {
         }
     } catch (...) {
         // What was found so far stays.
+        DroppedException::Report("BindDataGridViewScrollBar::FindGridScrollBars");
     }
 }
 
@@ -152,8 +154,13 @@ void BindDataGridViewScrollBar::SetBarValues(int minimum, int maximum, int small
 int BindDataGridViewScrollBar::GetValue() { return valueToWrite_; }
 
 void BindDataGridViewScrollBar::ReadBarValues() {
-    DataGridViewScrollMetrics m;
-    if (ScrollBinder::ReadBarValues(m.Maximum, m.Minimum, m.LargeChange, m.SmallChange, m.Value)) barMetrics_ = m;
+    const IBindableScrollBar* bar = BindableBar();
+    if (!bar) return;
+    barMetrics_.Maximum = bar->GetMaximum();
+    barMetrics_.Minimum = bar->GetMinimum();
+    barMetrics_.LargeChange = bar->GetLargeChange();
+    barMetrics_.SmallChange = bar->GetSmallChange();
+    barMetrics_.Value = bar->GetValue();
 }
 
 bool BindDataGridViewScrollBar::HasBorderInset() const {
@@ -196,7 +203,9 @@ void BindDataGridViewScrollBar::OnHostMouseWheel(MouseEventArgs&) {
 void BindDataGridViewScrollBar::OnBarScroll(ScrollEventArgs&) {
     // Works from the bar's current values, not the event's.
     DataGridView* grid = Grid();
-    if (!grid || !Bar()) return;
+    IBindableScrollBar* bar = BindableBar();
+    // A binder's write coming back (this binder's refresh included).
+    if (!grid || !bar || bar->IsBinderWriting()) return;
     try {
         if (ScrollOrientation_ == ScrollOrientation::VerticalScroll) {
             if (inMouseWheel_ || updateDepth_ > 0) return;
@@ -209,6 +218,7 @@ void BindDataGridViewScrollBar::OnBarScroll(ScrollEventArgs&) {
         }
     } catch (...) {
         // A bar value the grid refuses changes nothing.
+        DroppedException::Report("BindDataGridViewScrollBar::OnBarScroll");
     }
 }
 
@@ -225,22 +235,15 @@ void BindDataGridViewScrollBar::ScrollGridTo(int v) {
     DataGridView* grid = Grid();
     const int n = grid ? grid->GetRowCount() : 0;
     if (n == 0) return;
-    try {
-        int t = v < n ? v : n - 1;
-        if (t < 0) throw System::ArgumentOutOfRangeException("value");
-        if (!grid->Rows()[t].GetVisible()) {
-            // The nearest visible row above; none: no scrolling.
-            t = grid->Rows().GetPreviousRow(t, DataGridViewElementStates::Visible);
-            if (t < 0) return;
-        }
-        grid->SetFirstDisplayedScrollingRowIndex(t);
-    } catch (...) {
-        try {
-            if (grid->GetRowCount() > 0) grid->SetFirstDisplayedScrollingRowIndex(0);
-        } catch (...) {
-            // Row 0 is hidden too: the grid stays where it is.
-        }
+    // Bar value v stands for row v; the row count (the bar's maximum) for
+    // the last row, and a value before the first row for row 0.
+    int t = std::clamp(v, 0, n - 1);
+    if (!grid->Rows()[t].GetVisible()) {
+        // The nearest visible row above; none: no scrolling.
+        t = grid->Rows().GetPreviousRow(t, DataGridViewElementStates::Visible);
+        if (t < 0) return;
     }
+    grid->SetFirstDisplayedScrollingRowIndex(t);
 }
 
 }  // namespace Orva::Qiv::WinForms::Helpers

@@ -8,10 +8,12 @@
 // the host's state is read and written and which further host events count.
 //
 // The bar is an Orva2HScrollBar / Orva2VScrollBar or the platform's
-// HScrollBar / VScrollBar; the binder uses only its Minimum, Maximum,
-// SmallChange, LargeChange, Value and Scroll, plus the members every control
+// HScrollBar / VScrollBar: both families implement IBindableScrollBar, and
+// the binder reads and writes the bar only through it (Minimum, Maximum,
+// SmallChange, LargeChange, Value and Scroll), plus the members every control
 // has for placement. Values are written into the bar only when they differ,
-// and the bar's Scroll events raised by those writes do not scroll the host.
+// under the interface's write guard, and the bar's Scroll events raised while
+// a binder writes do not scroll the host.
 //
 // Lifetime: host and bar are held weakly and never disposed. Destroying (or
 // disposing) either first leaves a binder that does nothing. Dispose
@@ -22,6 +24,7 @@
 
 #include "controls/containers/scrolling/IScroll.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/IBindableScrollBar.h"
 #include "platform/forms/ScrollBars.h"
 #include "platform/forms/ScrollEventArgs.h"
 #include "platform/forms/ScrollOrientation.h"
@@ -86,9 +89,6 @@ protected:
     // Copies SmallChange, LargeChange, Minimum, Maximum and then the host's
     // position into the bar, each only when it differs.
     void CopyIntoBar();
-    // Reads the bar's values; false (and nothing read) without a bar of one
-    // of the four kinds.
-    bool ReadBarValues(int& maximum, int& minimum, int& largeChange, int& smallChange, int& value) const;
     // Lays the bar along the host's bottom edge (horizontal) or right edge
     // (vertical), the host's top-left corner lying at origin in the
     // coordinates of the bar's parent; inset by the host's border when
@@ -105,6 +105,9 @@ protected:
     // Null once the host or the bar is destroyed or disposed.
     System::Windows::Forms::Control* Host() const;
     System::Windows::Forms::Control* Bar() const;
+    // The bar's binder face (null when Bar() is); a binder that writes into
+    // the bar itself does so under an IBindableScrollBar::BinderWrite.
+    System::Windows::Forms::IBindableScrollBar* BindableBar() const;
     // Keeps a host event connection until HookEvents(false).
     void KeepHostConnection(System::Connection c) { hostHooks_.emplace_back(c); }
 
@@ -122,6 +125,7 @@ private:
 
     System::WeakRef<System::Windows::Forms::Control> host_;
     System::WeakRef<System::Windows::Forms::Control> scrollBar_;
+    System::WeakRef<System::Windows::Forms::IBindableScrollBar> bindableBar_;
     bool bound_ = false;
     bool disposed_ = false;
     bool syncing_ = false;
