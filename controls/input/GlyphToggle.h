@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "controls/buttons/PaintedControl.h"
+#include "foundation/Suite/SuitePalette.h"
 #include "platform/drawing/Color.h"
 #include "platform/drawing/TextFormatFlags.h"
 #include "platform/drawing/TextRenderer.h"
@@ -55,7 +56,7 @@ protected:
         const int left = BoxSize + 4;
         const System::Drawing::Rectangle text(left, 0, std::max(0, client.Width - left), client.Height);
         const System::Drawing::Color color =
-            this->GetEnabled() ? this->GetForeColor() : System::Drawing::Color::FromArgb(125, 137, 149);
+            this->GetEnabled() ? this->GetForeColor() : Suite::SuitePalette::SlateDark();
         System::Windows::Forms::TextRenderer::DrawText(e.GetGraphics(), this->GetText(), this->GetFont(), text, color,
                                                        TextFormatFlags::Left | TextFormatFlags::VerticalCenter |
                                                            TextFormatFlags::SingleLine | TextFormatFlags::EndEllipsis);

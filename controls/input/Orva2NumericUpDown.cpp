@@ -61,7 +61,7 @@ ORVA_REGISTER_TYPE(Orva2NumericUpDown) {
 }
 
 Orva2NumericUpDown::Orva2NumericUpDown()
-    : UpDownButtonFillColor_(Color::FromArgb(94, 148, 255)), UpDownButtonForeColor_(Color::FromArgb(80, 0, 0, 0)) {
+    : UpDownButtonFillColor_(Suite::SuitePalette::Accent()), UpDownButtonForeColor_(Color::FromArgb(80, 0, 0, 0)) {
     InitializeDefaultSize(DefaultSize);
     SetFont(System::Drawing::Font("Segoe UI", 9.0f));
     SetForeColor(Color::Black);

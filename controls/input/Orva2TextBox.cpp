@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/Suite/SuitePalette.h"
 #include "platform/forms/BorderStyle.h"
 #include "platform/forms/LayoutEventArgs.h"
 
@@ -49,8 +50,8 @@ Orva2TextBox::Orva2TextBox() {
     owner->SetBorderStyle(System::Windows::Forms::BorderStyle::None);
     Owner_ = Controls().Add(std::move(owner));
     ownerTextChanged_ = Owner_.Get()->TextChanged.Connect([this](System::EventArgs& e) { OnTextChanged(e); });
-    SetForeColor(Color::FromArgb(125, 137, 149));
-    SetBorderColor(Color::FromArgb(213, 218, 223));
+    SetForeColor(Suite::SuitePalette::SlateDark());
+    SetBorderColor(Suite::SuitePalette::Cloud());
     SetBorderThickness(1);
     SetFillColor(Color::White);
     InitializeDefaultSize(DefaultSize);

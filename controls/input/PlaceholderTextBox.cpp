@@ -1,6 +1,7 @@
 #include "controls/input/PlaceholderTextBox.h"
 
 #include "foundation/Helpers/ControlProperty.h"
+#include "foundation/Suite/SuitePalette.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/Pen.h"
@@ -22,7 +23,7 @@ ORVA_REGISTER_TYPE(PlaceholderTextBox) {
         .DefaultValue(System::TypeOf<Color>(), "193, 200, 207");
 }
 
-PlaceholderTextBox::PlaceholderTextBox() : PlaceholderForeColor_(Color::FromArgb(193, 200, 207)) {}
+PlaceholderTextBox::PlaceholderTextBox() : PlaceholderForeColor_(Suite::SuitePalette::Silver()) {}
 
 PlaceholderTextBox::~PlaceholderTextBox() = default;
 

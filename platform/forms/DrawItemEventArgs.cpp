@@ -1,6 +1,6 @@
 #include "platform/forms/DrawItemEventArgs.h"
 
-#include "platform/drawing/Graphics.h"
+#include "platform/drawing/KnownColor.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/forms/ControlPaint.h"
 
@@ -10,11 +10,13 @@ using System::Drawing::Color;
 using System::Drawing::KnownColor;
 
 Color DrawItemEventArgs::GetForeColor() const {
-    return HasFlag(state_, DrawItemState::Selected) ? Color::FromKnownColor(KnownColor::HighlightText) : foreColor_;
+    if (HasFlag(state_, DrawItemState::Selected)) return Color::FromKnownColor(KnownColor::HighlightText);
+    return foreColor_.IsEmpty() ? Color::FromKnownColor(KnownColor::WindowText) : foreColor_;
 }
 
 Color DrawItemEventArgs::GetBackColor() const {
-    return HasFlag(state_, DrawItemState::Selected) ? Color::FromKnownColor(KnownColor::Highlight) : backColor_;
+    if (HasFlag(state_, DrawItemState::Selected)) return Color::FromKnownColor(KnownColor::Highlight);
+    return backColor_.IsEmpty() ? Color::FromKnownColor(KnownColor::Window) : backColor_;
 }
 
 void DrawItemEventArgs::DrawBackground() const {

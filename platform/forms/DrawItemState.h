@@ -1,8 +1,8 @@
 #pragma once
-// The state of an item that DrawItem paints (flags).
+// The state of an item that an owner draws (flags).
 namespace System::Windows::Forms {
 
-enum class DrawItemState {
+enum class DrawItemState : int {
     None = 0,
     Selected = 1,
     Grayed = 2,

@@ -43,15 +43,22 @@ public:
     // destroyed meanwhile (by a handler of one of its events) is let go.
     class BinderWrite {
     public:
-        explicit BinderWrite(IBindableScrollBar& bar) : bar_(&bar) { ++bar.binderWrites_; }
+        explicit BinderWrite(IBindableScrollBar& bar) : own_(&bar), bar_(&own_) { Enter(); }
+        // From a reference that the binder holds and that outlives the
+        // guard: no lookup of the bar's object, no copy.
+        explicit BinderWrite(const System::WeakRef<IBindableScrollBar>& bar) : bar_(&bar) { Enter(); }
         ~BinderWrite() {
-            if (IBindableScrollBar* bar = bar_.Get()) --bar->binderWrites_;
+            if (IBindableScrollBar* b = bar_->Get()) --b->binderWrites_;
         }
         BinderWrite(const BinderWrite&) = delete;
         BinderWrite& operator=(const BinderWrite&) = delete;
 
     private:
-        System::WeakRef<IBindableScrollBar> bar_;
+        void Enter() {
+            if (IBindableScrollBar* b = bar_->Get()) ++b->binderWrites_;
+        }
+        System::WeakRef<IBindableScrollBar> own_;
+        const System::WeakRef<IBindableScrollBar>* bar_;
     };
 
 protected:

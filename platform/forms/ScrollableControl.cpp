@@ -26,7 +26,8 @@ Rectangle ScrollableControl::GetDisplayRectangle() const {
     r.Width = std::max(r.Width, displayRect_.Width);
     r.Height = std::max(r.Height, displayRect_.Height);
     Padding p = GetPadding();
-    return {r.X + p.Left, r.Y + p.Top, std::max(0, r.Width - p.GetHorizontal()), std::max(0, r.Height - p.GetVertical())};
+    return {r.X + p.Left, r.Y + p.Top, std::max(0, r.Width - p.GetHorizontal()),
+            std::max(0, r.Height - p.GetVertical())};
 }
 
 Size ScrollableControl::GetPreferredSizeCore(Size proposedSize) {

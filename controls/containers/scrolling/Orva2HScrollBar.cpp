@@ -144,11 +144,6 @@ void Orva2HScrollBar::InitializeComponent() {
     ResumeLayout(false);
 }
 
-InnerScrollBar* Orva2HScrollBar::Inner() const {
-    InnerScrollBar* inner = owner_.Get();
-    return inner && !inner->IsDisposed() ? inner : nullptr;
-}
-
 InnerScrollBar& Orva2HScrollBar::GetInnerBar() const {
     InnerScrollBar* inner = Inner();
     if (!inner) throw System::InvalidOperationException("The inner scroll bar has been removed from the control.");

@@ -157,7 +157,10 @@ private:
     // The hosted bar, or null once it has been disposed or destroyed (an
     // application may clear Controls()): every forwarder then does nothing
     // and every getter returns the bar's initial value.
-    InnerScrollBar* Inner() const;
+    InnerScrollBar* Inner() const {
+        InnerScrollBar* inner = owner_.Get();
+        return inner && !inner->IsDisposed() ? inner : nullptr;
+    }
     template <class R>
     R Read(R (InnerScrollBar::*get)() const, std::type_identity_t<R> fallback) const {
         const InnerScrollBar* inner = Inner();

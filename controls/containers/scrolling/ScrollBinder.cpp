@@ -13,10 +13,12 @@ using namespace System::Windows::Forms;
 
 namespace {
 
-// One property copied when it differs.
-template <class Get, class Set>
-void CopyIfDifferent(int value, Get get, Set set) {
-    if (get() != value) set(value);
+// One property copied when it differs; whether it was.
+template <class Set>
+bool CopyIfDifferent(int value, int current, Set set) {
+    if (current == value) return false;
+    set(value);
+    return true;
 }
 
 constexpr int kMinimumBarThickness = 18;
@@ -28,17 +30,6 @@ ScrollBinder::~ScrollBinder() {
     disposed_ = true;
 }
 
-Control* ScrollBinder::Host() const {
-    Control* c = host_.Get();
-    return c && !c->IsDisposed() ? c : nullptr;
-}
-
-Control* ScrollBinder::Bar() const {
-    Control* c = scrollBar_.Get();
-    return c && !c->IsDisposed() ? c : nullptr;
-}
-
-IBindableScrollBar* ScrollBinder::BindableBar() const { return Bar() ? bindableBar_.Get() : nullptr; }
 
 void ScrollBinder::Bind(Control* host, Control* bar, ScrollOrientation orientation, bool fixedLocation) {
     if (!host || !bar) return;
@@ -112,18 +103,17 @@ void ScrollBinder::SyncScrollBar() {
 void ScrollBinder::CopyIntoBar() {
     IBindableScrollBar* b = BindableBar();
     if (!b || !Host()) return;
-    System::WeakRef<IBindableScrollBar> alive(b);
-    IBindableScrollBar::BinderWrite writing(*b);
-    CopyIfDifferent(SmallChange_, [b] { return b->GetSmallChange(); }, [b](int v) { b->SetSmallChange(v); });
-    CopyIfDifferent(LargeChange_, [b] { return b->GetLargeChange(); }, [b](int v) { b->SetLargeChange(v); });
-    CopyIfDifferent(Minimum_, [b] { return b->GetMinimum(); }, [b](int v) { b->SetMinimum(v); });
-    CopyIfDifferent(Maximum_, [b] { return b->GetMaximum(); }, [b](int v) { b->SetMaximum(v); });
-    if (!alive.Get() || !BindableBar() || !Host()) return;
+    IBindableScrollBar::BinderWrite writing(bindableBar_);
+    bool wrote = CopyIfDifferent(SmallChange_, b->GetSmallChange(), [b](int v) { b->SetSmallChange(v); });
+    wrote |= CopyIfDifferent(LargeChange_, b->GetLargeChange(), [b](int v) { b->SetLargeChange(v); });
+    wrote |= CopyIfDifferent(Minimum_, b->GetMinimum(), [b](int v) { b->SetMinimum(v); });
+    wrote |= CopyIfDifferent(Maximum_, b->GetMaximum(), [b](int v) { b->SetMaximum(v); });
+    // A handler of the bar's events may have destroyed the bar or the host.
+    if (wrote && (!BindableBar() || !Host())) return;
     // The host's position always lies inside the host's range; a bar whose
     // range refused the host's takes it its own way (SetBoundValue).
     const int value = GetValue();
-    if (!alive.Get() || !BindableBar()) return;
-    if (b->GetValue() != value) b->SetBoundValue(value);
+    CopyIfDifferent(value, b->GetValue(), [b](int v) { b->SetBoundValue(v); });
 }
 
 void ScrollBinder::EnsureSameParent() {
@@ -173,8 +163,9 @@ void ScrollBinder::LayBarAlongHost(System::Drawing::Point origin, bool leaveCorn
     Control* host = Host();
     Control* bar = Bar();
     if (!host || !bar) return;
-    const int inset = HasBorderInset() ? 2 : 0;
-    const int offset = HasBorderInset() ? 1 : 0;
+    const bool bordered = HasBorderInset();
+    const int inset = bordered ? 2 : 0;
+    const int offset = bordered ? 1 : 0;
     if (ScrollOrientation_ == ScrollOrientation::VerticalScroll) {
         // The vertical bar always takes the host's full inner height.
         const int height = host->GetHeight() - inset;

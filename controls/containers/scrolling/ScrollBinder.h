@@ -103,11 +103,13 @@ protected:
     virtual void OnBarScroll(System::Windows::Forms::ScrollEventArgs& e);
 
     // Null once the host or the bar is destroyed or disposed.
-    System::Windows::Forms::Control* Host() const;
-    System::Windows::Forms::Control* Bar() const;
+    System::Windows::Forms::Control* Host() const { return Live(host_); }
+    System::Windows::Forms::Control* Bar() const { return Live(scrollBar_); }
     // The bar's binder face (null when Bar() is); a binder that writes into
     // the bar itself does so under an IBindableScrollBar::BinderWrite.
-    System::Windows::Forms::IBindableScrollBar* BindableBar() const;
+    System::Windows::Forms::IBindableScrollBar* BindableBar() const {
+        return Bar() ? bindableBar_.Get() : nullptr;
+    }
     // Keeps a host event connection until HookEvents(false).
     void KeepHostConnection(System::Connection c) { hostHooks_.emplace_back(c); }
 
@@ -121,6 +123,10 @@ protected:
     int LargeChange_ = 0;
 
 private:
+    static System::Windows::Forms::Control* Live(const System::WeakRef<System::Windows::Forms::Control>& c) {
+        System::Windows::Forms::Control* p = c.Get();
+        return p && !p->IsDisposed() ? p : nullptr;
+    }
     void ReleaseHooks();
 
     System::WeakRef<System::Windows::Forms::Control> host_;

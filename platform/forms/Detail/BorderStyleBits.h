@@ -1,6 +1,6 @@
 #pragma once
-// The window style bits of a BorderStyle: WS_BORDER for FixedSingle,
-// WS_EX_CLIENTEDGE for Fixed3D, neither for None.
+// The window-style bits of a BorderStyle, shared by the bordered controls:
+// FixedSingle is WS_BORDER, Fixed3D WS_EX_CLIENTEDGE.
 #include "platform/forms/BorderStyle.h"
 #include "platform/forms/CreateParams.h"
 #include "platform/native/NativeConstants.h"
