@@ -8,19 +8,11 @@ using System::Windows::Forms::ListView;
 
 ListViewScrollHelper::ListViewScrollHelper(ListView* listView, System::Windows::Forms::VScrollBar* vScrollBar,
                                            bool fixedLocation)
-    : scroll_(std::make_unique<BindListViewScrollBar>(listView, vScrollBar, fixedLocation)) {}
+    : ScrollHelper(std::make_unique<BindListViewScrollBar>(listView, vScrollBar, fixedLocation)) {}
 
 ListViewScrollHelper::ListViewScrollHelper(ListView* listView, Orva2VScrollBar* orva2VScrollBar, bool fixedLocation)
-    : scroll_(std::make_unique<BindListViewScrollBar>(listView, orva2VScrollBar, fixedLocation)) {}
+    : ScrollHelper(std::make_unique<BindListViewScrollBar>(listView, orva2VScrollBar, fixedLocation)) {}
 
 ListViewScrollHelper::~ListViewScrollHelper() = default;
-
-void ListViewScrollHelper::Dispose() {
-    if (scroll_) scroll_->Dispose();
-}
-
-void ListViewScrollHelper::UpdateScrollBar() {
-    if (scroll_) scroll_->UpdateScrollBar();
-}
 
 }  // namespace Orva::Qiv::WinForms::Helpers

@@ -2,13 +2,9 @@
 // The public way to bind a vertical scroll bar to a list view in the Details
 // view: builds a BindListViewScrollBar from its three arguments
 // (fixedLocation lets the binder place, size, raise and show or hide the
-// bar) and owns it. Dispose and UpdateScrollBar pass on to the binder,
-// which the helper keeps after disposing it; destroying the helper destroys
-// (and unhooks) it.
-#include <memory>
-
-#include "controls/containers/scrolling/IScroll.h"
-#include "platform/system/Object.h"
+// bar) and owns it. Dispose and UpdateScrollBar (ScrollHelper) pass on to
+// the binder.
+#include "controls/containers/scrolling/ScrollHelper.h"
 
 namespace System::Windows::Forms {
 class ListView;
@@ -21,21 +17,13 @@ class Orva2VScrollBar;
 
 namespace Orva::Qiv::WinForms::Helpers {
 
-class ListViewScrollHelper : public System::Object {
+class ListViewScrollHelper : public ScrollHelper {
 public:
     ListViewScrollHelper(System::Windows::Forms::ListView* listView, System::Windows::Forms::VScrollBar* vScrollBar,
                          bool fixedLocation);
     ListViewScrollHelper(System::Windows::Forms::ListView* listView, Orva2VScrollBar* orva2VScrollBar,
                          bool fixedLocation);
     ~ListViewScrollHelper() override;
-    ListViewScrollHelper(const ListViewScrollHelper&) = delete;
-    ListViewScrollHelper& operator=(const ListViewScrollHelper&) = delete;
-
-    void Dispose();
-    void UpdateScrollBar();
-
-private:
-    std::unique_ptr<IScroll> scroll_;
 };
 
 }  // namespace Orva::Qiv::WinForms::Helpers

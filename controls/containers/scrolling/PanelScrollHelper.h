@@ -2,12 +2,8 @@
 // The public way to bind a scroll bar to a scrollable container: builds a
 // BindScrollableControlScrollBar from its three arguments (fixedLocation
 // lets the binder place, size, raise and show or hide the bar) and owns it.
-// Dispose and UpdateScrollBar pass on to the binder, which the helper keeps
-// after disposing it; destroying the helper destroys (and unhooks) it.
-#include <memory>
-
-#include "controls/containers/scrolling/IScroll.h"
-#include "platform/system/Object.h"
+// Dispose and UpdateScrollBar (ScrollHelper) pass on to the binder.
+#include "controls/containers/scrolling/ScrollHelper.h"
 
 namespace System::Windows::Forms {
 class ScrollableControl;
@@ -22,7 +18,7 @@ class Orva2VScrollBar;
 
 namespace Orva::Qiv::WinForms::Helpers {
 
-class PanelScrollHelper : public System::Object {
+class PanelScrollHelper : public ScrollHelper {
 public:
     // A Form throws as the binder does.
     PanelScrollHelper(System::Windows::Forms::ScrollableControl* control, System::Windows::Forms::HScrollBar* hScrollBar,
@@ -34,14 +30,6 @@ public:
     PanelScrollHelper(System::Windows::Forms::ScrollableControl* control, Orva2VScrollBar* orva2VScrollBar,
                       bool fixedLocation);
     ~PanelScrollHelper() override;
-    PanelScrollHelper(const PanelScrollHelper&) = delete;
-    PanelScrollHelper& operator=(const PanelScrollHelper&) = delete;
-
-    void Dispose();
-    void UpdateScrollBar();
-
-private:
-    std::unique_ptr<IScroll> scroll_;
 };
 
 }  // namespace Orva::Qiv::WinForms::Helpers

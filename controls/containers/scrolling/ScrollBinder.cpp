@@ -75,9 +75,11 @@ void ScrollBinder::HookEvents(bool attach) {
     }
     if (!host || !bar) return;
     ReleaseHooks();
-    hostHooks_.emplace_back(host->Resize.Connect([this] { OnHostResize(); }));
-    hostHooks_.emplace_back(host->LocationChanged.Connect([this] { OnHostLocationChanged(); }));
-    hostHooks_.emplace_back(host->MouseWheel.Connect([this](MouseEventArgs& e) { OnHostMouseWheel(e); }));
+    if (HooksStandardHostEvents()) {
+        hostHooks_.emplace_back(host->Resize.Connect([this] { OnHostResize(); }));
+        hostHooks_.emplace_back(host->LocationChanged.Connect([this] { OnHostLocationChanged(); }));
+        hostHooks_.emplace_back(host->MouseWheel.Connect([this](MouseEventArgs& e) { OnHostMouseWheel(e); }));
+    }
     HookHostEvents(true);
     if (IBindableScrollBar* values = BindableBar())
         barHook_ = values->GetScrollEvent().Connect([this](ScrollEventArgs& e) { OnBarScroll(e); });
@@ -147,28 +149,34 @@ void ScrollBinder::PlaceHorizontalBar(bool visible) {
     Control* host = Host();
     Control* bar = Bar();
     if (!fixedLocation_ || !host || !bar || bar->GetParent() != host->GetParent()) return;
-    const bool bordered = HasBorderInset();
-    const int inset = bordered ? 2 : 0;
-    const int offset = bordered ? 1 : 0;
-    int width = host->GetWidth() - inset;
-    if (NativeScroll::GetVisibleScrollBars(host) == ScrollBars::Both)
-        width -= std::max(kMinimumBarThickness, SystemInformation::GetVerticalScrollBarWidth());
-    const int height = std::max(kMinimumBarThickness, SystemInformation::GetHorizontalScrollBarHeight());
-    bar->SetBounds(host->GetLeft() + offset, host->GetTop() + host->GetHeight() - height - offset, width, height);
-    bar->BringToFront();
-    if (!isDesignMode_) bar->SetVisible(visible);
+    LayBarAlongHost(host->GetLocation(), NativeScroll::GetVisibleScrollBars(host) == ScrollBars::Both, visible);
 }
 
 void ScrollBinder::PlaceVerticalBar(bool visible) {
     Control* host = Host();
     Control* bar = Bar();
     if (!fixedLocation_ || !host || !bar || bar->GetParent() != host->GetParent()) return;
+    LayBarAlongHost(host->GetLocation(), false, visible);
+}
+
+void ScrollBinder::LayBarAlongHost(System::Drawing::Point origin, bool leaveCorner, bool visible) {
+    Control* host = Host();
+    Control* bar = Bar();
+    if (!host || !bar) return;
     const bool bordered = HasBorderInset();
     const int inset = bordered ? 2 : 0;
     const int offset = bordered ? 1 : 0;
-    const int height = host->GetHeight() - inset;
-    const int width = std::max(kMinimumBarThickness, SystemInformation::GetVerticalScrollBarWidth());
-    bar->SetBounds(host->GetLeft() + host->GetWidth() - width - offset, host->GetTop() + offset, width, height);
+    if (ScrollOrientation_ == ScrollOrientation::VerticalScroll) {
+        // The vertical bar always takes the host's full inner height.
+        const int height = host->GetHeight() - inset;
+        const int width = std::max(kMinimumBarThickness, SystemInformation::GetVerticalScrollBarWidth());
+        bar->SetBounds(origin.X + host->GetWidth() - width - offset, origin.Y + offset, width, height);
+    } else {
+        int width = host->GetWidth() - inset;
+        if (leaveCorner) width -= std::max(kMinimumBarThickness, SystemInformation::GetVerticalScrollBarWidth());
+        const int height = std::max(kMinimumBarThickness, SystemInformation::GetHorizontalScrollBarHeight());
+        bar->SetBounds(origin.X + offset, origin.Y + host->GetHeight() - height - offset, width, height);
+    }
     bar->BringToFront();
     if (!isDesignMode_) bar->SetVisible(visible);
 }

@@ -65,6 +65,10 @@ protected:
     // Hooks (attach) or unhooks the host events beyond Resize,
     // LocationChanged and MouseWheel.
     virtual void HookHostEvents(bool attach) {}
+    // Whether HookEvents subscribes the host's Resize, LocationChanged and
+    // MouseWheel before HookHostEvents. A binder whose host events go in
+    // another order answers false and hooks all of them in HookHostEvents.
+    virtual bool HooksStandardHostEvents() const { return true; }
     // Reads Minimum, Maximum, SmallChange and LargeChange from the host.
     virtual void ReadHostRange() = 0;
     // The host's position, and scrolling the host to a position.
@@ -85,6 +89,13 @@ protected:
     // Copies SmallChange, LargeChange, Minimum, Maximum and then the host's
     // position into the bar, each only when it differs.
     void CopyIntoBar();
+    // Lays the bar along the host's bottom edge (horizontal) or right edge
+    // (vertical), the host's top-left corner lying at origin in the
+    // coordinates of the bar's parent; inset by the host's border when
+    // HasBorderInset. A horizontal bar leaves the host's lower right corner
+    // free when leaveCorner. Then raises the bar and, unless in design mode,
+    // shows or hides it.
+    void LayBarAlongHost(System::Drawing::Point origin, bool leaveCorner, bool visible);
 
     virtual void OnHostResize();
     virtual void OnHostLocationChanged();
