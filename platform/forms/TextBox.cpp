@@ -9,6 +9,7 @@
 #include "platform/drawing/SolidBrush.h"
 #include "platform/drawing/TextFormatFlags.h"
 #include "platform/drawing/TextRenderer.h"
+#include "platform/drawing/textengine/TextLines.h"
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/forms/Detail/Utf8.h"
 #include "platform/native/HandleTable.h"
@@ -233,42 +234,57 @@ void TextBox::Relayout() {
     const std::string& s = GetText();
     lines_.clear();
     widest_ = 0;
-    const bool wrap = Multiline_ && WordWrap_;
-    const int available = std::max(1, GetClientSize().Width - 2 * TextMargin);
-    std::size_t start = 0;
-    while (true) {
-        std::size_t nl = Multiline_ ? s.find('\n', start) : std::string::npos;
-        std::size_t end = nl == std::string::npos ? s.size() : nl;
-        std::size_t hardEnd = end;
-        if (Multiline_ && hardEnd > start && s[hardEnd - 1] == '\r') --hardEnd;
-        std::size_t pos = start;
-        do {
-            std::size_t len = hardEnd - pos;
-            if (wrap && MeasureWidth(pos, len) > available) {
-                // The longest prefix that fits, preferably ending after a space.
-                std::size_t fit = NextBoundary(s, pos);
-                for (std::size_t q = fit; q < hardEnd; q = NextBoundary(s, q)) {
-                    std::size_t next = NextBoundary(s, q);
-                    if (MeasureWidth(pos, next - pos) > available) break;
-                    fit = next;
-                }
-                std::size_t space = s.rfind(' ', fit - 1);
-                if (fit < hardEnd && space != std::string::npos && space >= pos && space + 1 > pos && space + 1 < fit)
-                    fit = space + 1;
-                len = fit - pos;
-            }
-            lines_.push_back(Line{pos, len});
-            widest_ = std::max(widest_, MeasureWidth(pos, len));
-            pos += len;
-        } while (pos < hardEnd);
-        if (nl == std::string::npos) break;
-        start = nl + 1;
+    if (!Multiline_) {
+        // One line, whatever line breaks the text holds.
+        lines_.push_back(Line{0, s.size()});
+        widest_ = MeasureWidth(0, s.size());
+    } else {
+        const int available = WordWrap_ ? std::max(1, GetClientSize().Width - 2 * TextMargin) : 0;
+        LayOutParagraphs(0, s.size(), available, lines_, widest_);
     }
     topLine_ = std::clamp(topLine_, 0, MaxTopLine());
     const int maxOffset = std::max(0, widest_ - (GetClientSize().Width - 2 * TextMargin));
     hOffset_ = std::clamp(hOffset_, 0, maxOffset);
     UpdateScrollInfo();
     Invalidate();
+}
+
+void TextBox::LayOutParagraphs(std::size_t from, std::size_t to, int width, std::vector<Line>& out,
+                               int& widest) const {
+    // Whole paragraphs go to the line breaker a few kilobytes at a time, so
+    // that one layout never holds a huge text; a paragraph longer than that
+    // is laid out alone, once.
+    constexpr std::size_t kChunk = 16 * 1024;
+    const std::string& s = GetText();
+    std::size_t start = from;
+    while (true) {
+        std::size_t end = start;
+        while (true) {
+            const std::size_t nl = s.find('\n', end);
+            if (nl == std::string::npos || nl >= to) {
+                end = to;
+                break;
+            }
+            end = nl;
+            if (end - start >= kChunk) break;
+            end = nl + 1;
+        }
+        // A "\r" before the chunk's closing "\n" belongs to that break.
+        std::size_t stop = end;
+        if (end < s.size() && s[end] == '\n' && stop > start && s[stop - 1] == '\r') --stop;
+        for (const auto& span : System::Drawing::Detail::BreakLines(
+                 std::string_view(s).substr(start, stop - start), GetFont(), width)) {
+            out.push_back(Line{start + span.start, span.length});
+            widest = std::max(widest, span.width);
+        }
+        if (end >= to) break;
+        start = end + 1;
+    }
+}
+
+int TextBox::GetFirstCharIndexFromLine(int line) const {
+    if (line < 0 || line >= GetLineCount()) return -1;
+    return static_cast<int>(lines_[static_cast<std::size_t>(line)].start);
 }
 
 void TextBox::UpdateBars() {

@@ -62,6 +62,8 @@ public:
     // The lines as laid out (wrapped), and the first one shown.
     int GetLineCount() const { return static_cast<int>(lines_.size()); }
     int GetFirstVisibleLine() const { return topLine_; }
+    // The byte offset where a laid-out line starts; -1 outside the lines.
+    int GetFirstCharIndexFromLine(int line) const;
     // How many whole lines fit in the client area (at least 1).
     int GetVisibleLineCount() const;
     // The horizontal scroll offset in pixels.
@@ -115,6 +117,10 @@ private:
     // styles, then which native bars show.
     void UpdateBars();
     void Relayout();
+    // Lays out the whole paragraphs of Text between from and to (to at a
+    // line break or the end) at `width` pixels (0: no wrapping), appending
+    // their lines and widening `widest` to the widest of them.
+    void LayOutParagraphs(std::size_t from, std::size_t to, int width, std::vector<Line>& out, int& widest) const;
     void UpdateScrollInfo();
     void ScrollToLine(int line);
     void ScrollToOffset(int offset);
