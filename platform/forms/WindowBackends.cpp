@@ -5,6 +5,7 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/x11/X11BackendRegistration.h"
 #include "platform/forms/IWindowBackend.h"
+#include "platform/forms/IClipboard.h"
 #include "platform/system/Exception.h"
 
 namespace System::Windows::Forms {
@@ -68,6 +69,11 @@ bool WindowBackends::IsRegistered(const std::string& name) {
     std::lock_guard<std::mutex> lock(r.mutex);
     RegisterBuiltins(r);
     return r.entries.count(name) != 0;
+}
+
+IClipboard& IWindowBackend::GetClipboard() {
+    static InProcessClipboard clipboard;
+    return clipboard;
 }
 
 std::shared_ptr<IWindowBackend> WindowBackends::GetCurrent() {
