@@ -164,7 +164,13 @@ PangoLayout* BuildLayout(const std::string& text, const Font& font, const Layout
     return layout;
 }
 
+// Texts longer than this are laid out afresh each time: keeping a few
+// hundred layouts of megabyte texts (a text box's whole text measured after
+// every keystroke) would hold gigabytes.
+constexpr std::size_t kMaxCachedText = 64 * 1024;
+
 PangoLayout* GetLayout(const std::string& text, const Font& font, const LayoutKey& key) {
+    if (text.size() > kMaxCachedText) return BuildLayout(text, font, key);
     LayoutCache& cache = ThreadLayoutCache();
     if (PangoLayout* found = cache.Find(key)) return found;
     PangoLayout* layout = BuildLayout(text, font, key);
