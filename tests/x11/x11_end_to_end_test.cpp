@@ -11,7 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -25,6 +27,7 @@
 #include "platform/backends/x11/X11Window.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Clipboard.h"
 #include "platform/forms/Dispatcher.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Panel.h"
@@ -317,6 +320,91 @@ TEST(X11EndToEnd, AClickThroughTheServerReachesTheFormAndTheWindowShowsItsPixels
         EXPECT_TRUE(closing);
     }
     XCloseDisplay(probe);
+}
+
+
+// Another client on its own thread: waits (bounded) for one event of a type
+// on its window.
+bool WaitFor(Display* d, Window w, int type, XEvent& event) {
+    for (int i = 0; i < 200; ++i) {
+        if (XCheckTypedWindowEvent(d, w, type, &event)) return true;
+        pollfd p{ConnectionNumber(d), POLLIN, 0};
+        poll(&p, 1, 25);
+        XEventsQueued(d, QueuedAfterReading);
+    }
+    return false;
+}
+
+TEST(X11EndToEnd, TheClipboardIsTheClipboardSelection) {
+    XvfbServer server;
+    if (!server.IsRunning()) GTEST_SKIP() << "Xvfb could not be started: " << server.GetError();
+    ScopedEnvironment display("DISPLAY", server.GetDisplay());
+    WindowBackends::SetCurrent("x11");
+    struct Restore {
+        ~Restore() {
+            Dispatcher::Current().SetEventSource(nullptr);
+            WindowBackends::Reset();
+        }
+    } restore;
+    Form form;
+    form.SetClientSize({100, 60});
+    form.Show();
+
+    Clipboard::SetText("h\u00e9llo from the form");
+    std::mutex mutex;
+    std::string received;
+    std::atomic<bool> gotIt{false}, owning{false};
+    std::thread other([&] {
+        Display* d = XOpenDisplay(server.GetDisplay().c_str());
+        if (!d) return;
+        const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+        const Atom clipboard = XInternAtom(d, "CLIPBOARD", False), utf8 = XInternAtom(d, "UTF8_STRING", False),
+                   into = XInternAtom(d, "RECEIVED", False);
+        XConvertSelection(d, clipboard, utf8, into, w, CurrentTime);
+        XFlush(d);
+        XEvent e;
+        if (WaitFor(d, w, SelectionNotify, e) && e.xselection.property == into) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* bytes = nullptr;
+            XGetWindowProperty(d, w, into, 0, 1 << 20, True, AnyPropertyType, &type, &format, &count, &after, &bytes);
+            std::lock_guard lock(mutex);
+            received.assign(reinterpret_cast<char*>(bytes), count);
+            XFree(bytes);
+        }
+        gotIt = true;
+        // Now this client owns the clipboard and answers one request.
+        XSetSelectionOwner(d, clipboard, w, CurrentTime);
+        XFlush(d);
+        owning = true;
+        if (WaitFor(d, w, SelectionRequest, e)) {
+            const std::string text = "from another client";
+            XSelectionRequestEvent& r = e.xselectionrequest;
+            XSelectionEvent reply{};
+            reply.type = SelectionNotify;
+            reply.requestor = r.requestor;
+            reply.selection = r.selection;
+            reply.target = r.target;
+            reply.time = r.time;
+            reply.property = r.property;
+            XChangeProperty(d, r.requestor, r.property, utf8, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+            XSendEvent(d, r.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&reply));
+            XFlush(d);
+        }
+        XDestroyWindow(d, w);
+        XCloseDisplay(d);
+    });
+    // The form's loop answers the other client's request.
+    EXPECT_TRUE(RunUntil([&] { return gotIt.load(); }));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(received, "h\u00e9llo from the form");
+    }
+    EXPECT_TRUE(RunUntil([&] { return owning.load(); }));
+    EXPECT_EQ(Clipboard::GetText(), "from another client");
+    other.join();
 }
 
 }  // namespace
