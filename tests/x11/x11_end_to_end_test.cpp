@@ -179,6 +179,16 @@ protected:
     }
 };
 
+// The x11 back end for one test; the loop's event source and the back-end
+// choice are put back after it.
+struct X11BackendScope {
+    X11BackendScope() { WindowBackends::SetCurrent("x11"); }
+    ~X11BackendScope() {
+        Dispatcher::Current().SetEventSource(nullptr);
+        WindowBackends::Reset();
+    }
+};
+
 // Runs the real loop until done() or the time limit (a failure guard, not a
 // wait for time to pass); true when done() came true.
 bool RunUntil(const std::function<bool()>& done, int limitMs = 10000) {
@@ -211,13 +221,7 @@ TEST(X11EndToEnd, AClickThroughTheServerReachesTheFormAndTheWindowShowsItsPixels
     if (!server.IsRunning()) GTEST_SKIP() << "Xvfb could not be started: " << server.GetError();
     ScopedEnvironment display("DISPLAY", server.GetDisplay());
     ASSERT_TRUE(IsX11BackendAvailable());
-    WindowBackends::SetCurrent("x11");
-    struct Restore {
-        ~Restore() {
-            Dispatcher::Current().SetEventSource(nullptr);
-            WindowBackends::Reset();
-        }
-    } restore;
+    X11BackendScope backend;
 
     Display* probe = XOpenDisplay(server.GetDisplay().c_str());
     ASSERT_NE(probe, nullptr);
@@ -339,13 +343,7 @@ TEST(X11EndToEnd, TheClipboardIsTheClipboardSelection) {
     XvfbServer server;
     if (!server.IsRunning()) GTEST_SKIP() << "Xvfb could not be started: " << server.GetError();
     ScopedEnvironment display("DISPLAY", server.GetDisplay());
-    WindowBackends::SetCurrent("x11");
-    struct Restore {
-        ~Restore() {
-            Dispatcher::Current().SetEventSource(nullptr);
-            WindowBackends::Reset();
-        }
-    } restore;
+    X11BackendScope backend;
     Form form;
     form.SetClientSize({100, 60});
     form.Show();
