@@ -374,7 +374,7 @@ TEST(X11EndToEnd, TheClipboardIsTheClipboardSelection) {
         gotIt = true;
         // Now this client owns the clipboard and answers one request.
         XSetSelectionOwner(d, clipboard, w, CurrentTime);
-        XFlush(d);
+        XSync(d, False);  // the server has made it the owner
         owning = true;
         if (WaitFor(d, w, SelectionRequest, e)) {
             const std::string text = "from another client";
