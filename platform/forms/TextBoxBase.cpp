@@ -428,29 +428,11 @@ int TextBoxBase::WrapWidth() const {
 
 void TextBoxBase::LayOutParagraphs(std::size_t from, std::size_t to, std::vector<Line>& out) const {
     const int width = WrapWidth();
-    std::size_t start = from;
-    while (true) {
-        std::size_t end = start;
-        while (true) {
-            const std::size_t nl = text_.find('\n', end);
-            if (nl == std::string::npos || nl >= to) {
-                end = to;
-                break;
-            }
-            end = nl;
-            if (end - start >= kLayoutChunk) break;
-            end = nl + 1;
-        }
-        // A "\r" before the chunk's closing "\n" belongs to that break.
-        std::size_t stop = end;
-        const bool closedByBreak = end < text_.size() && text_[end] == '\n';
-        if (closedByBreak && stop > start && text_[stop - 1] == '\r') --stop;
-        for (const auto& span :
-             System::Drawing::Detail::BreakLines(std::string_view(text_).substr(start, stop - start), GetFont(), width))
+    const std::string_view text(text_);
+    System::Drawing::Detail::ForEachParagraphRun(text, from, to, kLayoutChunk, [&](std::size_t start, std::size_t stop) {
+        for (const auto& span : System::Drawing::Detail::BreakLines(text.substr(start, stop - start), GetFont(), width))
             out.push_back(Line{start + span.start, span.length, span.width});
-        if (end >= to) break;
-        start = end + 1;
-    }
+    });
 }
 
 void TextBoxBase::RecomputeWidest() {

@@ -30,6 +30,34 @@ struct TextLineSpan {
 // line. An empty text, like an empty paragraph, is one empty line.
 std::vector<TextLineSpan> BreakLines(std::string_view text, const Font& font, int width);
 
+// Runs of whole paragraphs, for laying a long text out a part at a time:
+// calls f(start, stop) for consecutive runs covering text[from, to) (`to` at
+// a "\n" or the end), each of about `chunk` bytes (a longer paragraph goes
+// alone). A run stops before its closing "\n" and before a "\r" just ahead
+// of it, so that each run lays out into exactly its own paragraphs' lines.
+template <class F>
+void ForEachParagraphRun(std::string_view text, std::size_t from, std::size_t to, std::size_t chunk, F&& f) {
+    std::size_t start = from;
+    while (true) {
+        std::size_t end = start;
+        while (true) {
+            const std::size_t nl = text.find('\n', end);
+            if (nl == std::string_view::npos || nl >= to) {
+                end = to;
+                break;
+            }
+            end = nl;
+            if (end - start >= chunk) break;
+            end = nl + 1;
+        }
+        std::size_t stop = end;
+        if (end < text.size() && text[end] == '\n' && stop > start && text[stop - 1] == '\r') --stop;
+        f(start, stop);
+        if (end >= to) break;
+        start = end + 1;
+    }
+}
+
 // The x (pixels from the line's start) of each of `offsets`, byte offsets
 // into `line` on character boundaries, in any order.
 std::vector<int> LineOffsetsToX(std::string_view line, const Font& font, const std::vector<std::size_t>& offsets);
