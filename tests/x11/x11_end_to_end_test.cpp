@@ -259,7 +259,11 @@ TEST(X11EndToEnd, AClickThroughTheServerReachesTheFormAndTheWindowShowsItsPixels
         EXPECT_EQ(button->clicks, 1);
         EXPECT_EQ(button->clickedAt, System::Drawing::Point(50, 20));
 
-        // The repaint after the click reaches the screen.
+        // The repaint after the click reaches the screen. Once the server
+        // has carried out every request, the exposures it owes are queued:
+        // the second turn presents them too.
+        Application::DoEvents();
+        window->Sync();
         Application::DoEvents();
         window->Sync();
         XImage* shot = XGetImage(probe, xid, 0, 0, 200, 120, AllPlanes, ZPixmap);
