@@ -7,7 +7,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,13 +46,13 @@ using System::Drawing::Color;
 
 namespace {
 
-// An Xvfb of our own on the first free display from :91 to :99, stopped by
-// its process id.
+// An Xvfb of our own, on a display number it chooses itself (-displayfd):
+// other programs on the machine may start servers at the same time, and a
+// number picked here could be taken between the check and the start.
+// Stopped by its process id.
 class XvfbServer {
 public:
-    XvfbServer() {
-        for (int n = 91; n <= 99 && pid_ <= 0; ++n) TryStart(n);
-    }
+    XvfbServer() { Start(); }
     ~XvfbServer() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
@@ -69,26 +68,17 @@ public:
     const std::string& GetError() const { return error_; }
 
 private:
-    static bool Exists(const std::string& path) {
-        struct stat st;
-        return stat(path.c_str(), &st) == 0;
-    }
-
-    void TryStart(int n) {
-        const std::string number = std::to_string(n);
-        if (Exists("/tmp/.X" + number + "-lock") || Exists("/tmp/.X11-unix/X" + number)) return;
-        // Xvfb writes the display number to this pipe once it accepts
-        // connections.
+    void Start() {
+        // Xvfb writes the display number it took to this pipe once it
+        // accepts connections.
         int ready[2];
         if (pipe(ready) != 0) {
             error_ = "no pipe";
             return;
         }
         fcntl(ready[0], F_SETFD, FD_CLOEXEC);
-        const std::string display = ":" + number;
         const std::string fd = std::to_string(ready[1]);
-        std::vector<std::string> args{"Xvfb",      display, "-screen",    "0", "640x480x24",
-                                      "-nolisten", "tcp",   "-displayfd", fd};
+        std::vector<std::string> args{"Xvfb", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-displayfd", fd};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -105,11 +95,26 @@ private:
             error_ = "Xvfb is not installed or cannot be run";
             return;
         }
-        // Start-up only: wait for the ready notice (bounded), then make sure
-        // the display opens, polling a bounded number of times.
-        pollfd p{ready[0], POLLIN, 0};
-        poll(&p, 1, 10000);
+        // Start-up only: read the number (bounded), then make sure the
+        // display opens, polling a bounded number of times.
+        std::string number;
+        for (int waited = 0; waited < 100 && number.find('\n') == std::string::npos; ++waited) {
+            pollfd p{ready[0], POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) continue;
+            char buffer[16];
+            const ssize_t n = read(ready[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            number.append(buffer, static_cast<std::size_t>(n));
+        }
         close(ready[0]);
+        while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+        if (number.empty()) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            error_ = "Xvfb did not report a display";
+            return;
+        }
+        const std::string display = ":" + number;
         for (int attempt = 0; attempt < 50; ++attempt) {
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid) {
@@ -132,7 +137,7 @@ private:
 
     pid_t pid_ = -1;
     std::string display_;
-    std::string error_ = "no free display number from :91 to :99";
+    std::string error_;
 };
 
 // Sets an environment variable for a scope.
@@ -275,12 +280,18 @@ TEST(X11EndToEnd, AClickThroughTheServerReachesTheFormAndTheWindowShowsItsPixels
         std::shared_ptr<System::Drawing::Bitmap> buffer = form.SnapshotBackBuffer();
         ASSERT_NE(buffer, nullptr);
         int differing = 0;
+        System::Drawing::Rectangle where;
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 200; ++x) {
                 const Color a = PixelAt(shot, x, y), b = buffer->GetPixel(x, y);
-                if (a.GetR() != b.GetR() || a.GetG() != b.GetG() || a.GetB() != b.GetB()) ++differing;
+                if (a.GetR() != b.GetR() || a.GetG() != b.GetG() || a.GetB() != b.GetB()) {
+                    ++differing;
+                    where = where.IsEmpty() ? System::Drawing::Rectangle(x, y, 1, 1)
+                                            : System::Drawing::Rectangle::Union(where, {x, y, 1, 1});
+                }
             }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differing, 0) << "within " << where.X << "," << where.Y << " " << where.Width << "x"
+                                << where.Height;
         XDestroyImage(shot);
 
         // Keys reach the focused control (the click focused it) with their
