@@ -2,8 +2,9 @@
 // work on a box of 100 lines in the same run (the baseline): the ratio shows
 // what the text's length costs.
 //
-// Type: one character typed at the end through the synthetic input driver
-// (key pipeline, the edit laying out its paragraph, scroll state, paint).
+// Type: one character typed at the end through the synthetic input driver,
+// then Backspace (key pipeline, each edit laying out its paragraph, scroll
+// state, paint), so the text stays the same from one iteration to the next.
 // Page: SB_PAGEDOWN then SB_PAGEUP by message, each followed by the paint.
 // NativeSync: one UpdateScrollBar of an Orva2VScrollBar bound in native mode
 // when nothing changed. MeasureSync: one sync in text-measuring mode (the box
@@ -50,6 +51,7 @@ struct Session {
         form.SetClientSize(Size(420, 340));
         box = form.Controls().Add(std::make_unique<TextBox>());
         box->SetMultiline(true);
+        box->SetMaxLength(0);  // no limit: the text is far beyond the default
         if (bars) box->SetScrollBars(ScrollBars::Vertical);
         box->SetBounds(10, 10, 300, 300);
         box->SetText(Lines(lines));
@@ -70,7 +72,10 @@ struct Session {
 
 void BM_Type(benchmark::State& state) {
     Session s(static_cast<int>(state.range(0)), true, true);
-    for (auto _ : state) s.input.Type("x");
+    for (auto _ : state) {
+        s.input.Type("x");
+        s.input.PressKey(Keys::Back, "\b");
+    }
     state.counters["lines"] = s.box->GetLineCount();
 }
 

@@ -38,7 +38,7 @@ constexpr TextFormatFlags kLineFlags = TextFormatFlags::NoPadding | TextFormatFl
 constexpr int kWheelLines = 3;
 // Paragraphs go to the line breaker this many bytes at a time at most (a
 // longer paragraph goes alone), so that one layout never holds a huge text.
-constexpr std::size_t kLayoutChunk = 16 * 1024;
+constexpr std::size_t kLayoutChunk = 2 * 1024;
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -70,7 +70,7 @@ bool IsWordChar(char c) {
     return u >= 0x80 || std::isalnum(u) || c == '_';
 }
 
-std::size_t CountChars(const std::string& s) {
+std::size_t CountChars(std::string_view s) {
     std::size_t n = 0;
     for (char c : s) n += IsContinuation(c) ? 0 : 1;
     return n;
@@ -151,6 +151,7 @@ void TextBoxBase::SetText(const std::string& value) {
     std::string valid = Detail::ValidUtf8(value);
     if (valid == text_) return;
     text_ = std::move(valid);
+    charCount_ = CountChars(text_);
     caret_ = anchor_ = 0;
     caretAtLineEnd_ = false;
     preferredX_ = -1;
@@ -347,8 +348,9 @@ void TextBoxBase::Paste(const std::string& text) {
 
 void TextBoxBase::TypeText(std::string text) {
     const std::size_t selected = CountChars(GetSelectedText());
-    const std::size_t current = CountChars(text_);
-    const std::size_t limit = static_cast<std::size_t>(MaxLength_);
+    const std::size_t current = charCount_;
+    // 0 sets no limit, as on the platform.
+    const std::size_t limit = MaxLength_ == 0 ? static_cast<std::size_t>(-1) / 2 : static_cast<std::size_t>(MaxLength_);
     const std::size_t room = current - selected >= limit ? 0 : limit - (current - selected);
     if (CountChars(text) > room) text = FirstChars(text, room);
     if (text.empty() && !HasSelection()) return;
@@ -376,6 +378,8 @@ void TextBoxBase::Replace(std::size_t from, std::size_t to, const std::string& i
     from = std::min(from, text_.size());
     to = std::clamp(to, from, text_.size());
     if (from == to && insert.empty()) return;
+    charCount_ += CountChars(insert);
+    charCount_ -= CountChars(std::string_view(text_).substr(from, to - from));
     if (!Multiline_ || lines_.empty()) {
         text_.replace(from, to - from, insert);
         LayOutAll();

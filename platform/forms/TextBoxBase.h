@@ -69,7 +69,8 @@ public:
     bool GetReadOnly() const { return ReadOnly_; }
     void SetReadOnly(bool value);
     int GetMaxLength() const { return MaxLength_; }
-    // Negative throws ArgumentOutOfRangeException.
+    // In characters; 0 sets no limit. Negative throws
+    // ArgumentOutOfRangeException.
     void SetMaxLength(int value);
     // True (the default): the selection shows only while the box has the focus.
     bool GetHideSelection() const { return HideSelection_; }
@@ -247,6 +248,7 @@ private:
     bool ShowsSelection() const;
 
     std::string text_;
+    std::size_t charCount_ = 0;  // characters in text_, kept by every change
     bool Multiline_ = false;
     bool WordWrap_ = true;
     BorderStyle BorderStyle_ = BorderStyle::Fixed3D;

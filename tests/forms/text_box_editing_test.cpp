@@ -127,6 +127,9 @@ TEST_F(TextBoxEditingTest, ShiftAndArrowsSelectAndTypingReplacesTheSelection) {
     input.PressKey(Keys::Control | Keys::End);
     input.Type("éééé");
     EXPECT_EQ(box.GetText(), "X \nendééé");
+    box.SetMaxLength(0);  // no limit
+    input.Type("ok");
+    EXPECT_EQ(box.GetText(), "X \nendéééok");
 }
 
 TEST_F(TextBoxEditingTest, TheClipboardCarriesTextBetweenBoxes) {
