@@ -49,10 +49,12 @@ function(orva_keep_registration layer symbol)
   set(ORVA_KEPT_SYMBOLS ${ORVA_KEPT_SYMBOLS} ${symbol} CACHE INTERNAL "")
 endfunction()
 
-# orva_add_test_suite(NAME DIR dir DEPS target...): one GoogleTest program per
-# test folder, every case registered with CTest.
+# orva_add_test_suite(NAME DIR dir DEPS target... [LOCK resource]): one
+# GoogleTest program per test folder, every case registered with CTest. The
+# cases of a suite with LOCK never run at the same time as each other (each
+# of the X11 cases starts a display server of its own).
 function(orva_add_test_suite name)
-  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;LOCK" "DEPS" ${ARGN})
   file(GLOB_RECURSE _found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp")
   if(NOT _found)
     return()
@@ -60,7 +62,13 @@ function(orva_add_test_suite name)
   add_executable(${name} ${_found})
   target_link_libraries(${name} PRIVATE orva_test_support ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   orva_compile_options(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ORVA_BACKEND=headless;ORVA_FONTCONFIG_CACHE=${PROJECT_BINARY_DIR}/fontconfig-cache"
-               LABELS ${name})
+  if(T_LOCK)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "ORVA_BACKEND=headless;ORVA_FONTCONFIG_CACHE=${PROJECT_BINARY_DIR}/fontconfig-cache"
+                 LABELS ${name} RESOURCE_LOCK ${T_LOCK})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "ORVA_BACKEND=headless;ORVA_FONTCONFIG_CACHE=${PROJECT_BINARY_DIR}/fontconfig-cache"
+                 LABELS ${name})
+  endif()
 endfunction()

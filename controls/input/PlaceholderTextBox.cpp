@@ -43,7 +43,7 @@ void PlaceholderTextBox::PaintText(System::Drawing::Graphics& g) {
     System::Windows::Forms::TextRenderer::DrawText(
         g, PlaceholderText_, GetFont(), System::Drawing::Point(TextMargin, TextMargin), PlaceholderForeColor_,
         TextFormatFlags::NoPadding | TextFormatFlags::SingleLine | TextFormatFlags::NoPrefix);
-    if (GetFocused()) {
+    if (GetFocused() && IsCaretShown()) {
         System::Drawing::Pen caret(GetForeColor());
         g.DrawLine(caret, TextMargin, TextMargin, TextMargin, TextMargin + GetLineHeight() - 1);
     }

@@ -127,8 +127,9 @@ SizeF Measure(Graphics& g, const std::string& s, const Font& font, double width,
               const StringFormat* format) {
     if (s.empty()) return SizeF();
     const StringFormat& f = format ? *format : DefaultFormat();
-    Detail::TextLayoutResult layout = Detail::LayoutText(s, font, MakeOptions(font, f, width, height, g.GetTextRenderingHint()));
-    return SizeF(static_cast<float>(layout.measuredWidth), static_cast<float>(layout.measuredHeight));
+    const Detail::TextMeasure m =
+        Detail::MeasureTextLayout(s, font, MakeOptions(font, f, width, height, g.GetTextRenderingHint()));
+    return SizeF(static_cast<float>(m.width), static_cast<float>(m.height));
 }
 
 }  // namespace

@@ -151,8 +151,8 @@ Size TextRenderer::MeasureText(const std::string& text, const Font& font, Size p
     }
     Detail::TextLayoutOptions options = MakeOptions(font, flags, width, 0.0);
     options.trim = Detail::TextTrim::None;  // measuring reports the whole text
-    Detail::TextLayoutResult layout = Detail::LayoutText(text, font, options);
-    return Size(static_cast<int>(std::lround(layout.measuredWidth)), static_cast<int>(std::lround(layout.measuredHeight)));
+    const Detail::TextMeasure m = Detail::MeasureTextLayout(text, font, options);
+    return Size(static_cast<int>(std::lround(m.width)), static_cast<int>(std::lround(m.height)));
 }
 Size TextRenderer::MeasureText(Graphics&, const std::string& text, const Font& font) {
     return MeasureText(text, font);

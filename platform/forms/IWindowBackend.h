@@ -20,6 +20,7 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace System::Windows::Forms {
 
 class IEventSource;
+class IClipboard;
 
 // What a native window calls back into (a Form implements it).
 class INativeWindowHost {
@@ -65,6 +66,9 @@ public:
     // opens a window installs it into the dispatcher of its thread, so the
     // loop waits on the window system and pumps its events every turn.
     virtual std::shared_ptr<IEventSource> GetEventSource() { return nullptr; }
+    // The clipboard that Clipboard reads and writes. By default one kept in
+    // the process for as long as it runs.
+    virtual IClipboard& GetClipboard();
 };
 
 // The back ends the program knows, by name. A back end registers a factory

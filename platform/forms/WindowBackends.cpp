@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/forms/IWindowBackend.h"
+#include "platform/forms/IClipboard.h"
 #include "platform/system/Exception.h"
 
 namespace System::Windows::Forms {
@@ -53,6 +54,11 @@ bool WindowBackends::IsRegistered(const std::string& name) {
     Registry& r = GetRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
     return r.entries.count(name) != 0;
+}
+
+IClipboard& IWindowBackend::GetClipboard() {
+    static InProcessClipboard clipboard;
+    return clipboard;
 }
 
 std::shared_ptr<IWindowBackend> WindowBackends::GetCurrent() {

@@ -8,6 +8,7 @@
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/StringFormat.h"
 #include "platform/drawing/TextRenderer.h"
+#include "platform/drawing/textengine/TextLayoutEngine.h"
 #include "platform/system/Exception.h"
 #include "text_test_support.h"
 
@@ -190,4 +191,34 @@ TEST(TextRendererMeasure, IntegerSizesWithGlyphOverhangPadding) {
     EXPECT_EQ(TextRenderer::MeasureText("&Open", font), TextRenderer::MeasureText("Open", font));
     EXPECT_GT(TextRenderer::MeasureText("&Open", font, Size(), TextFormatFlags::NoPrefix).Width,
               TextRenderer::MeasureText("Open", font).Width);
+}
+
+// A long text of many paragraphs is measured a few paragraphs at a time:
+// the sizes are those of the text laid out whole.
+TEST_F(TextMeasure, ALongTextOfManyParagraphsMeasuresAsOneLayout) {
+    std::string text;
+    for (int i = 0; i < 2200; ++i) {
+        text += "paragraph " + std::to_string(i) + (i % 3 ? " with words that wrap in a narrow box" : "");
+        text += i % 5 == 0 ? "\r\n" : i % 7 == 0 ? "\n\n" : "\n";
+    }
+    ASSERT_GT(text.size(), 64u * 1024u);
+    struct Case {
+        double width, height;
+        bool wrap, lineLimit;
+    };
+    const Case cases[] = {{0, 0, true, false},     {180, 0, true, false},  {180, 0, false, false},
+                          {180, 500, true, true},  {180, 500, true, false}, {0, 330, false, true},
+                          {180, 1e9, true, true}};
+    for (const Case& c : cases) {
+        Detail::TextLayoutOptions options;
+        options.width = c.width;
+        options.height = c.height;
+        options.wrap = c.wrap;
+        options.lineLimit = c.lineLimit;
+        options.padLeft = options.padRight = 2.0;
+        const Detail::TextLayoutResult whole = Detail::LayoutText(text, font_, options);
+        const Detail::TextMeasure parts = Detail::MeasureTextLayout(text, font_, options);
+        EXPECT_DOUBLE_EQ(parts.width, whole.measuredWidth) << c.width << " " << c.height;
+        EXPECT_DOUBLE_EQ(parts.height, whole.measuredHeight) << c.width << " " << c.height;
+    }
 }

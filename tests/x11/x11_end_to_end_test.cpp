@@ -7,11 +7,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "platform/backends/x11/X11Window.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Clipboard.h"
 #include "platform/forms/Dispatcher.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Panel.h"
@@ -181,6 +183,16 @@ protected:
     }
 };
 
+// The x11 back end for one test; the loop's event source and the back-end
+// choice are put back after it.
+struct X11BackendScope {
+    X11BackendScope() { WindowBackends::SetCurrent("x11"); }
+    ~X11BackendScope() {
+        Dispatcher::Current().SetEventSource(nullptr);
+        WindowBackends::Reset();
+    }
+};
+
 // Runs the real loop until done() or the time limit (a failure guard, not a
 // wait for time to pass); true when done() came true.
 bool RunUntil(const std::function<bool()>& done, int limitMs = 10000) {
@@ -213,13 +225,7 @@ TEST(X11EndToEnd, AClickThroughTheServerReachesTheFormAndTheWindowShowsItsPixels
     if (!server.IsRunning()) GTEST_SKIP() << "Xvfb could not be started: " << server.GetError();
     ScopedEnvironment display("DISPLAY", server.GetDisplay());
     ASSERT_TRUE(IsX11BackendAvailable());
-    WindowBackends::SetCurrent("x11");
-    struct Restore {
-        ~Restore() {
-            Dispatcher::Current().SetEventSource(nullptr);
-            WindowBackends::Reset();
-        }
-    } restore;
+    X11BackendScope backend;
 
     Display* probe = XOpenDisplay(server.GetDisplay().c_str());
     ASSERT_NE(probe, nullptr);
@@ -257,7 +263,11 @@ TEST(X11EndToEnd, AClickThroughTheServerReachesTheFormAndTheWindowShowsItsPixels
         EXPECT_EQ(button->clicks, 1);
         EXPECT_EQ(button->clickedAt, System::Drawing::Point(50, 20));
 
-        // The repaint after the click reaches the screen.
+        // The repaint after the click reaches the screen. Once the server
+        // has carried out every request, the exposures it owes are queued:
+        // the second turn presents them too.
+        Application::DoEvents();
+        window->Sync();
         Application::DoEvents();
         window->Sync();
         XImage* shot = XGetImage(probe, xid, 0, 0, 200, 120, AllPlanes, ZPixmap);
@@ -269,12 +279,18 @@ TEST(X11EndToEnd, AClickThroughTheServerReachesTheFormAndTheWindowShowsItsPixels
         std::shared_ptr<System::Drawing::Bitmap> buffer = form.SnapshotBackBuffer();
         ASSERT_NE(buffer, nullptr);
         int differing = 0;
+        System::Drawing::Rectangle where;
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 200; ++x) {
                 const Color a = PixelAt(shot, x, y), b = buffer->GetPixel(x, y);
-                if (a.GetR() != b.GetR() || a.GetG() != b.GetG() || a.GetB() != b.GetB()) ++differing;
+                if (a.GetR() != b.GetR() || a.GetG() != b.GetG() || a.GetB() != b.GetB()) {
+                    ++differing;
+                    where = where.IsEmpty() ? System::Drawing::Rectangle(x, y, 1, 1)
+                                            : System::Drawing::Rectangle::Union(where, {x, y, 1, 1});
+                }
             }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differing, 0) << "within " << where.X << "," << where.Y << " " << where.Width << "x"
+                                << where.Height;
         XDestroyImage(shot);
 
         // Keys reach the focused control (the click focused it) with their
@@ -322,6 +338,85 @@ TEST(X11EndToEnd, AClickThroughTheServerReachesTheFormAndTheWindowShowsItsPixels
         EXPECT_TRUE(closing);
     }
     XCloseDisplay(probe);
+}
+
+
+// Another client on its own thread: waits (bounded) for one event of a type
+// on its window.
+bool WaitFor(Display* d, Window w, int type, XEvent& event) {
+    for (int i = 0; i < 200; ++i) {
+        if (XCheckTypedWindowEvent(d, w, type, &event)) return true;
+        pollfd p{ConnectionNumber(d), POLLIN, 0};
+        poll(&p, 1, 25);
+        XEventsQueued(d, QueuedAfterReading);
+    }
+    return false;
+}
+
+TEST(X11EndToEnd, TheClipboardIsTheClipboardSelection) {
+    XvfbServer server;
+    if (!server.IsRunning()) GTEST_SKIP() << "Xvfb could not be started: " << server.GetError();
+    ScopedEnvironment display("DISPLAY", server.GetDisplay());
+    X11BackendScope backend;
+    Form form;
+    form.SetClientSize({100, 60});
+    form.Show();
+
+    Clipboard::SetText("h\u00e9llo from the form");
+    std::mutex mutex;
+    std::string received;
+    std::atomic<bool> gotIt{false}, owning{false};
+    std::thread other([&] {
+        Display* d = XOpenDisplay(server.GetDisplay().c_str());
+        if (!d) return;
+        const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+        const Atom clipboard = XInternAtom(d, "CLIPBOARD", False), utf8 = XInternAtom(d, "UTF8_STRING", False),
+                   into = XInternAtom(d, "RECEIVED", False);
+        XConvertSelection(d, clipboard, utf8, into, w, CurrentTime);
+        XFlush(d);
+        XEvent e;
+        if (WaitFor(d, w, SelectionNotify, e) && e.xselection.property == into) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* bytes = nullptr;
+            XGetWindowProperty(d, w, into, 0, 1 << 20, True, AnyPropertyType, &type, &format, &count, &after, &bytes);
+            std::lock_guard lock(mutex);
+            received.assign(reinterpret_cast<char*>(bytes), count);
+            XFree(bytes);
+        }
+        gotIt = true;
+        // Now this client owns the clipboard and answers one request.
+        XSetSelectionOwner(d, clipboard, w, CurrentTime);
+        XSync(d, False);  // the server has made it the owner
+        owning = true;
+        if (WaitFor(d, w, SelectionRequest, e)) {
+            const std::string text = "from another client";
+            XSelectionRequestEvent& r = e.xselectionrequest;
+            XSelectionEvent reply{};
+            reply.type = SelectionNotify;
+            reply.requestor = r.requestor;
+            reply.selection = r.selection;
+            reply.target = r.target;
+            reply.time = r.time;
+            reply.property = r.property;
+            XChangeProperty(d, r.requestor, r.property, utf8, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+            XSendEvent(d, r.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&reply));
+            XFlush(d);
+        }
+        XDestroyWindow(d, w);
+        XCloseDisplay(d);
+    });
+    // The form's loop answers the other client's request.
+    EXPECT_TRUE(RunUntil([&] { return gotIt.load(); }));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(received, "h\u00e9llo from the form");
+    }
+    EXPECT_TRUE(RunUntil([&] { return owning.load(); }));
+    EXPECT_EQ(Clipboard::GetText(), "from another client");
+    other.join();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/forms/IClipboard.h"
 #include "platform/forms/IWindowBackend.h"
 
 namespace System::Windows::Forms {
@@ -47,6 +48,11 @@ public:
     std::unique_ptr<INativeWindow> CreateNativeWindow(INativeWindowHost& host) override {
         return std::make_unique<HeadlessWindow>(host);
     }
+    // Kept in the process, for as long as this back end is the current one.
+    IClipboard& GetClipboard() override { return clipboard_; }
+
+private:
+    InProcessClipboard clipboard_;
 };
 
 }  // namespace System::Windows::Forms

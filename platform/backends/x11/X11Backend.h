@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/backends/x11/X11Clipboard.h"
 #include "platform/forms/IWindowBackend.h"
 
 namespace System::Windows::Forms {
@@ -17,7 +18,7 @@ class X11Connection;
 
 class X11Backend final : public IWindowBackend {
 public:
-    X11Backend() = default;
+    X11Backend() : clipboard_([this] { return ConnectionOfThisThread(); }) {}
     ~X11Backend() override = default;
 
     std::string GetName() const override { return "x11"; }
@@ -25,12 +26,15 @@ public:
     std::unique_ptr<INativeWindow> CreateNativeWindow(INativeWindowHost& host) override;
     // The calling thread's connection.
     std::shared_ptr<IEventSource> GetEventSource() override;
+    // The CLIPBOARD selection of the calling thread's connection.
+    IClipboard& GetClipboard() override { return clipboard_; }
 
 private:
     std::shared_ptr<X11Connection> ConnectionOfThisThread();
 
     std::mutex mutex_;
     std::map<std::thread::id, std::shared_ptr<X11Connection>> connections_;
+    X11Clipboard clipboard_;
 };
 
 }  // namespace System::Windows::Forms

@@ -9,10 +9,13 @@
 // destroyed; in between the connection is used on its own thread only.
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "platform/forms/Dispatcher.h"
 
 typedef struct _XDisplay Display;
+union _XEvent;
 
 namespace System::Windows::Forms {
 
@@ -43,6 +46,17 @@ public:
     // The default visual takes cairo's 32-bit xRGB words as they are.
     bool IsDirectPixelFormat() const { return directPixels_; }
 
+    // The CLIPBOARD selection, owned through a hidden window of this
+    // connection: SetClipboardText takes ownership and answers other
+    // clients' requests (TARGETS, UTF8_STRING, TEXT, STRING) from Pump until
+    // another client takes it. GetClipboardText asks the owner for
+    // UTF8_STRING (then STRING) and waits at most timeoutMs for the answer,
+    // reading an incremental transfer to its end; nothing when no one owns
+    // the selection, it holds no text, or the owner does not answer.
+    void SetClipboardText(const std::string& text);
+    std::optional<std::string> GetClipboardText(int timeoutMs);
+    void ClearClipboard();
+
     void WaitForEvents(int timeoutMs) override;
     void Wake() override;
     void Pump() override;
@@ -50,6 +64,12 @@ public:
 private:
     void Close();
     void DrainWakePipe();
+    // Answers one SelectionRequest / SelectionClear for the hidden window.
+    void HandleSelectionEvent(union _XEvent& event);
+    // Waits (bounded by deadline, in ms of the monotonic clock) for an event
+    // of this type on the hidden window.
+    bool WaitForSelectionEvent(int type, union _XEvent& event, long long deadline);
+    std::optional<std::string> RequestSelection(unsigned long target, long long deadline);
 
     Display* display_ = nullptr;
     int wakeRead_ = -1;
@@ -60,6 +80,13 @@ private:
     unsigned long netWmName_ = 0;
     unsigned long utf8String_ = 0;
     bool directPixels_ = false;
+    unsigned long selectionWindow_ = 0;
+    unsigned long clipboardAtom_ = 0;
+    unsigned long targetsAtom_ = 0;
+    unsigned long textAtom_ = 0;
+    unsigned long incrAtom_ = 0;
+    unsigned long transferAtom_ = 0;
+    std::optional<std::string> clipboardText_;
 };
 
 }  // namespace System::Windows::Forms

@@ -6,11 +6,13 @@
 #include <climits>
 #include <cmath>
 #include <list>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/drawing/Font.h"
 #include "platform/drawing/textengine/FontSetup.h"
+#include "platform/drawing/textengine/TextLines.h"
 #include "platform/system/Exception.h"
 
 namespace System::Drawing::Detail {
@@ -164,7 +166,13 @@ PangoLayout* BuildLayout(const std::string& text, const Font& font, const Layout
     return layout;
 }
 
+// Texts longer than this are laid out afresh each time: keeping a few
+// hundred layouts of megabyte texts (a text box's whole text measured after
+// every keystroke) would hold gigabytes.
+constexpr std::size_t kMaxCachedText = 64 * 1024;
+
 PangoLayout* GetLayout(const std::string& text, const Font& font, const LayoutKey& key) {
+    if (text.size() > kMaxCachedText) return BuildLayout(text, font, key);
     LayoutCache& cache = ThreadLayoutCache();
     if (PangoLayout* found = cache.Find(key)) return found;
     PangoLayout* layout = BuildLayout(text, font, key);
@@ -356,6 +364,51 @@ TextLayoutResult LayoutText(const std::string& text, const Font& font, const Tex
         if (boundedH) result.measuredHeight = std::min(result.measuredHeight, boxH);
     }
     return result;
+}
+
+TextMeasure MeasureTextLayout(const std::string& text, const Font& font, const TextLayoutOptions& options) {
+    constexpr std::size_t kChunk = 16 * 1024;
+    const std::string_view whole = std::string_view(text).substr(0, text.find('\0'));
+    // Paragraphs are laid out independently; ellipses, hotkeys and a single
+    // line tie the text together, so those go as one layout.
+    const bool chunked = whole.size() > kMaxCachedText && !options.singleLine && !IsEllipsis(options.trim) &&
+                         options.hotkey == TextHotkey::None;
+    if (!chunked) {
+        TextLayoutResult r = LayoutText(text, font, options);
+        return {r.measuredWidth, r.measuredHeight};
+    }
+    TextLayoutOptions part = options;
+    part.height = 0.0;
+    part.lineLimit = false;
+    const bool boundedW = Bounded(options.width);
+    const bool boundedH = Bounded(options.height);
+    double lh = 0.0;
+    std::size_t total = 0, shown = 0, limit = static_cast<std::size_t>(-1);
+    double widest = 0.0;
+    ForEachParagraphRun(whole, 0, whole.size(), kChunk, [&](std::size_t start, std::size_t stop) {
+        TextLayoutResult r = LayoutText(std::string(whole.substr(start, stop - start)), font, part);
+        if (lh == 0.0) {
+            lh = r.lineHeight;
+            if (options.lineLimit && boundedH)
+                limit = static_cast<std::size_t>(std::max(0.0, std::floor(options.height / lh + 1e-6)));
+        }
+        // An empty paragraph is one empty line.
+        for (std::size_t i = 0; i < r.lines.size() && shown < limit; ++i, ++shown)
+            widest = std::max(widest, r.lines[i].width);
+        if (r.lines.empty() && shown < limit) ++shown;
+        total += std::max<std::size_t>(1, r.lines.size());
+    });
+    shown = std::min(shown, total);
+    TextMeasure m;
+    m.width = shown > 0 ? widest + options.padLeft + options.padRight : 0.0;
+    if (boundedW) m.width = std::min(m.width, options.width);
+    if (options.lineLimit && boundedH) {
+        m.height = static_cast<double>(shown) * lh;
+    } else {
+        m.height = static_cast<double>(total) * lh;
+        if (boundedH) m.height = std::min(m.height, options.height);
+    }
+    return m;
 }
 
 void PaintTextLayout(cairo_t* cr, const TextLayoutResult& result, double x, double y) {

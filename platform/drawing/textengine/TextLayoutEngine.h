@@ -75,6 +75,16 @@ public:
 // lineLimit a bounded height cuts it.
 TextLayoutResult LayoutText(const std::string& text, const Font& font, const TextLayoutOptions& options);
 
+// What LayoutText measures (measuredWidth, measuredHeight), without a
+// layout to paint. A long text of many paragraphs is laid out a few
+// paragraphs at a time, since one layout of it costs time in proportion to
+// the square of its length; the result is the same.
+struct TextMeasure {
+    double width = 0.0;
+    double height = 0.0;
+};
+TextMeasure MeasureTextLayout(const std::string& text, const Font& font, const TextLayoutOptions& options);
+
 // Paints the shown lines with the context's current source; (x, y) is the
 // box's top-left corner in user space.
 void PaintTextLayout(cairo_t* cr, const TextLayoutResult& result, double x, double y);

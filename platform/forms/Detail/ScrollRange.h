@@ -37,8 +37,15 @@ inline int ClampScrollPosition(std::int64_t position, int minimum, int maximum) 
 
 // The thumb position of a WM_HSCROLL / WM_VSCROLL SB_THUMBPOSITION or
 // SB_THUMBTRACK message: 16 bits in the high word of wParam, widened to the
-// bar's 32-bit track position when that agrees in its low 16 bits.
+// bar's 32-bit track position when that agrees in its low 16 bits. A sender
+// that computes SB_THUMBPOSITION + 65536 x position in the whole 64-bit
+// wParam (a position that does not fit 16 bits) leaves bits above bit 31
+// set: the whole position is then wParam >> 16. A 32-bit wParam that was
+// sign-extended has all upper bits set and reads as before.
 inline int ThumbPositionOf(System::IntPtr hwnd, int bar, System::IntPtr wParam) {
+    const auto bits = static_cast<std::uint64_t>(wParam);
+    const std::uint64_t upper = bits >> 32;
+    if (upper != 0 && upper <= 0x7FFF) return static_cast<int>(bits >> 16);
     const int pos = System::Native::HIWORD(wParam);
     System::Native::SCROLLINFO si;
     si.fMask = System::Native::SIF_TRACKPOS;

@@ -54,4 +54,18 @@ inline void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// The text as it may be kept: invalid or truncated sequences become U+FFFD
+// (one per bad byte, as DecodeUtf8 reads them) and so do NUL bytes, which
+// would end the text for the layout. Valid text comes back unchanged.
+inline std::string ValidUtf8(const std::string& text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    bool clean = true;
+    for (std::size_t i = 0; i < text.size() && clean; ++i) clean = s[i] != 0 && s[i] < 0x80;
+    if (clean) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t cp : DecodeUtf8(text)) AppendUtf8(out, cp == 0 ? char32_t(0xFFFD) : cp);
+    return out;
+}
+
 }  // namespace System::Windows::Forms::Detail

@@ -1,0 +1,25 @@
+#include "platform/backends/x11/X11Clipboard.h"
+
+#include "platform/backends/x11/X11Connection.h"
+
+namespace System::Windows::Forms {
+
+void X11Clipboard::SetText(const std::string& text) {
+    fallback_.SetText(text);
+    std::shared_ptr<X11Connection> c = connection_();
+    if (c && c->IsOpen()) c->SetClipboardText(text);
+}
+
+std::optional<std::string> X11Clipboard::GetText() {
+    std::shared_ptr<X11Connection> c = connection_();
+    if (c && c->IsOpen()) return c->GetClipboardText(TimeoutMs);
+    return fallback_.GetText();
+}
+
+void X11Clipboard::Clear() {
+    fallback_.Clear();
+    std::shared_ptr<X11Connection> c = connection_();
+    if (c && c->IsOpen()) c->ClearClipboard();
+}
+
+}  // namespace System::Windows::Forms

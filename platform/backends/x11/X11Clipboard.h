@@ -1,0 +1,31 @@
+#pragma once
+// The X11 back end's clipboard: the CLIPBOARD selection of the calling
+// thread's display connection while it is open (a window of the thread is
+// shown), else a clipboard kept in the process. A paste waits at most one
+// second for another client's answer.
+#include <functional>
+#include <memory>
+
+#include "platform/forms/IClipboard.h"
+
+namespace System::Windows::Forms {
+
+class X11Connection;
+
+class X11Clipboard final : public IClipboard {
+public:
+    using ConnectionSource = std::function<std::shared_ptr<X11Connection>()>;
+    explicit X11Clipboard(ConnectionSource connection) : connection_(std::move(connection)) {}
+
+    void SetText(const std::string& text) override;
+    std::optional<std::string> GetText() override;
+    void Clear() override;
+
+    static constexpr int TimeoutMs = 1000;
+
+private:
+    ConnectionSource connection_;
+    InProcessClipboard fallback_;
+};
+
+}  // namespace System::Windows::Forms
