@@ -20,6 +20,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/IWindowBackend.h"
 
+#include "BenchForm.h"
 #include "RawCairo.h"
 
 using namespace System::Windows::Forms;
@@ -34,21 +35,6 @@ const Color kWindow = Color::FromArgb(0xef, 0xef, 0xef);
 const Color kBorder = Color::FromArgb(0x7b, 0x8a, 0x9a);
 const Color kBand = Color::FromArgb(213, 218, 223);
 const Color kText = Color::FromArgb(0x13, 0x23, 0x3a);
-
-struct CardForm {
-    explicit CardForm(Size client) {
-        WindowBackends::SetCurrent("headless");
-        Application::UseManualClock();
-        form.SetClientSize(client);
-        form.SetBackColor(kWindow);
-    }
-    ~CardForm() { Application::UseRealClock(); }
-    void Show() {
-        form.Show();
-        Application::AdvanceTime(0);
-    }
-    Form form;
-};
 
 // The peer's probes: window colour at the corner, a white body, the band at
 // the right, dark caption text at the left of the band.
@@ -69,7 +55,7 @@ std::string CheckGroupBox(Form& form) {
 }
 
 void D_GroupBoxFormRepaint(benchmark::State& state) {
-    CardForm f(Size(300, 200));
+    BenchForm f(Size(300, 200));
     auto* box = f.form.Controls().Add(std::make_unique<Orva2GroupBox>());
     box->SetText("Hello");
     box->SetBorderRadius(6);
@@ -80,21 +66,15 @@ void D_GroupBoxFormRepaint(benchmark::State& state) {
         state.SkipWithError(("picture check failed: " + failed).c_str());
         return;
     }
-    for (auto _ : state) {
-        f.form.Refresh();
-        benchmark::DoNotOptimize(f.form.GetPaintCount());
-    }
+    f.TimeRepaints(state);
 }
 
 void ShadowPanelFormRepaint(benchmark::State& state) {
-    CardForm f(Size(200, 100));
+    BenchForm f(Size(200, 100));
     auto* panel = f.form.Controls().Add(std::make_unique<Orva2ShadowPanel>());
     panel->SetBounds(0, 0, 200, 100);
     f.Show();
-    for (auto _ : state) {
-        f.form.Refresh();
-        benchmark::DoNotOptimize(f.form.GetPaintCount());
-    }
+    f.TimeRepaints(state);
 }
 
 // What the group box paints, straight through Cairo and Pango: the rounded

@@ -176,40 +176,31 @@ void Orva2ProgressBar::SetText(const std::string& value) {
 // ---- value ------------------------------------------------------------------------------------
 
 void Orva2ProgressBar::SetMaximum(int value) {
-    if (value == Maximum_) return;
-    const int m = std::max(value, 0);
-    if (Minimum_ > m) Minimum_ = m;
-    Maximum_ = m;
-    if (Value_ > Maximum_) Value_ = Maximum_;
+    if (!Range_.SetMaximum(value)) return;
     System::EventArgs e;
     OnMaximumChanged(e);
 }
 
 void Orva2ProgressBar::SetMinimum(int value) {
-    if (value == Minimum_) return;
-    const int m = std::max(value, 0);
-    if (Maximum_ < m) Maximum_ = m;
-    Minimum_ = m;
-    if (Value_ < Minimum_) Value_ = Minimum_;
+    if (!Range_.SetMinimum(value)) return;
     System::EventArgs e;
     OnMinimumChanged(e);
 }
 
 void Orva2ProgressBar::SetValue(int value) {
-    if (value == Value_) return;
-    Value_ = std::clamp(value, Minimum_, Maximum_);
+    if (!Range_.SetValue(value)) return;
     System::EventArgs e;
     OnValueChanged(e);
 }
 
 void Orva2ProgressBar::Increment(int step) {
-    if (Value_ == Maximum_) return;
-    SetValue(Saturated(static_cast<std::int64_t>(Value_) + step));
+    if (GetValue() == GetMaximum()) return;
+    SetValue(Saturated(static_cast<std::int64_t>(GetValue()) + step));
 }
 
 void Orva2ProgressBar::Decrement(int step) {
-    if (Value_ == Minimum_) return;
-    SetValue(Saturated(static_cast<std::int64_t>(Value_) - step));
+    if (GetValue() == GetMinimum()) return;
+    SetValue(Saturated(static_cast<std::int64_t>(GetValue()) - step));
 }
 
 void Orva2ProgressBar::OnMaximumChanged(System::EventArgs& e) {
@@ -227,18 +218,11 @@ void Orva2ProgressBar::OnValueChanged(System::EventArgs& e) {
     RaiseEvent(ValueChanged, e);
 }
 
-double Orva2ProgressBar::GetProgressTotalValue() const {
-    // Value <= Maximum, so the subtraction cannot overflow; a Maximum of 0
-    // (all three values 0) is no progress rather than 0 / 0.
-    if (Maximum_ == 0) return 0.0;
-    return 1.0 - static_cast<double>(Maximum_ - Value_) / static_cast<double>(Maximum_);
-}
+double Orva2ProgressBar::GetProgressTotalValue() const { return Range_.TotalValue(); }
 
-double Orva2ProgressBar::GetProgressTotalPercent() const { return GetProgressTotalValue() * 100.0; }
+double Orva2ProgressBar::GetProgressTotalPercent() const { return Range_.TotalPercent(); }
 
-std::string Orva2ProgressBar::GetProgressPercentText() const {
-    return std::to_string(GraphicsHelper::RoundHalfToEven(GetProgressTotalPercent())) + "%";
-}
+std::string Orva2ProgressBar::GetProgressPercentText() const { return Range_.PercentText(); }
 
 // ---- progress look ------------------------------------------------------------------------------
 
@@ -268,8 +252,7 @@ float Orva2ProgressBar::ProgressLength() const {
     if (Style_ == ProgressBarStyle::Marquee) return length / 1.3f;
     // An empty range has no fraction: the bar is full exactly when it shows
     // any progress (Value above 0), as its percentage says.
-    if (Maximum_ == Minimum_) return Value_ > 0 ? length : 0.0f;
-    return length * static_cast<float>(Value_ - Minimum_) / static_cast<float>(Maximum_ - Minimum_);
+    return Range_.Scaled(length);
 }
 
 Rectangle Orva2ProgressBar::GetProgressRectangle() const {
@@ -293,31 +276,18 @@ ProgressBarLook Orva2ProgressBar::GatherLook() const {
     look.radius = GetBorderRadius();
     look.edges = Shape_.GetCustomizableEdges().get();
     look.fillColor = Shape_.GetFillColor();
-    look.showProgress = Value_ > 0 || Style_ == ProgressBarStyle::Marquee;
+    look.showProgress = GetValue() > 0 || Style_ == ProgressBarStyle::Marquee;
     if (look.showProgress) {
         look.progress = GetProgressRectangle();
-        look.brushMode = ProgressBrushMode_;
-        look.progressColor = ProgressColor_;
-        look.progressColor2 = ProgressColor2_;
-        look.gradientMode = GradientMode_;
-        if (ProgressBrushMode_ == BrushMode::SolidTransition)
-            look.transitionPercent = static_cast<int>(GetProgressTotalPercent());
+        look.brush = {ProgressBrushMode_, ProgressColor_, ProgressColor2_, GradientMode_,
+                      ProgressBrushMode_ == BrushMode::SolidTransition ? static_cast<int>(GetProgressTotalPercent())
+                                                                       : 0};
     }
     look.borderColor = Shape_.GetBorderColor();
     look.borderThickness = Shape_.GetBorderThickness();
     look.borderStyle = Shape_.GetBorderStyle();
     if (ShowText_) {
-        switch (TextMode_) {
-            case ProgressBarTextMode::Percentage:
-                look.text = GetProgressPercentText();
-                break;
-            case ProgressBarTextMode::Value:
-                look.text = std::to_string(Value_);
-                break;
-            case ProgressBarTextMode::Custom:
-                look.text = GetText();
-                break;
-        }
+        look.text = Range_.Text(TextMode_, GetText());
         look.font = GetFont();
         look.foreColor = GetForeColor();
         look.textRenderingHint = TextRenderingHint_;

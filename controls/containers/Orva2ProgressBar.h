@@ -22,6 +22,7 @@
 #include <string>
 
 #include "controls/containers/ProgressBarLook.h"
+#include "controls/containers/ProgressRange.h"
 #include "controls/containers/RoundedShape.h"
 #include "foundation/Enums/BrushMode.h"
 #include "foundation/Enums/MouseState.h"
@@ -113,11 +114,11 @@ public:
     void SetText(const std::string& value) override;
 
     // ---- value ------------------------------------------------------------------------------
-    int GetMaximum() const { return Maximum_; }
+    int GetMaximum() const { return Range_.GetMaximum(); }
     void SetMaximum(int value);
-    int GetMinimum() const { return Minimum_; }
+    int GetMinimum() const { return Range_.GetMinimum(); }
     void SetMinimum(int value);
-    int GetValue() const { return Value_; }
+    int GetValue() const { return Range_.GetValue(); }
     void SetValue(int value);
     // Value + step through the setter (clamped; never overflows); nothing
     // when Value is already Maximum.
@@ -221,9 +222,7 @@ private:
     System::Drawing::Text::TextRenderingHint TextRenderingHint_ = System::Drawing::Text::TextRenderingHint::SystemDefault;
     System::Drawing::Point TextOffset_;
     System::Windows::Forms::HorizontalAlignment TextAlign_ = System::Windows::Forms::HorizontalAlignment::Center;
-    int Maximum_ = 100;
-    int Minimum_ = 0;
-    int Value_ = 0;
+    ProgressRange Range_;
     bool Backwards_ = false;
     System::Windows::Forms::ProgressBarStyle Style_ = System::Windows::Forms::ProgressBarStyle::Blocks;
     System::Drawing::Color ProgressColor_;

@@ -7,7 +7,6 @@
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Brush.h"
 #include "platform/drawing/Drawing2D/GraphicsPath.h"
-#include "platform/drawing/Drawing2D/LinearGradientBrush.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/GraphicsStateGuard.h"
 #include "platform/drawing/SolidBrush.h"
@@ -15,7 +14,6 @@
 
 namespace Orva::Qiv::WinForms {
 
-using Enums::BrushMode;
 using Helpers::GraphicsHelper;
 using System::Drawing::Bitmap;
 using System::Drawing::Graphics;
@@ -29,30 +27,10 @@ using System::Drawing::Drawing2D::SmoothingMode;
 
 namespace {
 
-// A new brush for the progress part.
-std::unique_ptr<System::Drawing::Brush> CreateProgressBrush(const ProgressBarLook& look) {
-    switch (look.brushMode) {
-        case BrushMode::Gradient: {
-            // One gradient over the whole track: a growing bar uncovers more of it.
-            const Rectangle r = look.client;
-            return std::make_unique<System::Drawing::Drawing2D::LinearGradientBrush>(
-                Rectangle(r.X - 1, r.Y, r.Width + 2, r.Height), look.progressColor, look.progressColor2,
-                look.gradientMode);
-        }
-        case BrushMode::SolidTransition:
-            return std::make_unique<SolidBrush>(
-                GraphicsHelper::Interpolate(look.progressColor, look.progressColor2, look.transitionPercent));
-        case BrushMode::Solid:
-        default:
-            return std::make_unique<SolidBrush>(look.progressColor.IsEmpty() ? look.progressColor2
-                                                                             : look.progressColor);
-    }
-}
-
 // outline: the track's rounded outline (unused with a radius of 0 or less).
 void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath& outline) {
     const Rectangle part = look.progress;
-    std::unique_ptr<System::Drawing::Brush> brush = CreateProgressBrush(look);
+    std::unique_ptr<System::Drawing::Brush> brush = look.brush.Create(look.client);
     if (look.radius <= 0) {
         g.FillRectangle(*brush, part);
         return;

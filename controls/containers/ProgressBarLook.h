@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/Enums/BrushMode.h"
+#include "controls/containers/ProgressBrush.h"
 #include "platform/drawing/Color.h"
 #include "platform/drawing/Drawing2D/DashStyle.h"
 #include "platform/drawing/Drawing2D/LinearGradientMode.h"
@@ -36,13 +36,8 @@ struct ProgressBarLook {
     // The progress part, drawn only when `showProgress`.
     bool showProgress = false;
     System::Drawing::Rectangle progress;
-    Enums::BrushMode brushMode = Enums::BrushMode::Gradient;
-    System::Drawing::Color progressColor;
-    System::Drawing::Color progressColor2;
-    System::Drawing::Drawing2D::LinearGradientMode gradientMode =
-        System::Drawing::Drawing2D::LinearGradientMode::Horizontal;
-    // The percentage that picks the SolidTransition colour.
-    int transitionPercent = 0;
+    // Its brush, over the whole track.
+    ProgressBrush brush;
 
     // The border over both; below 1 draws none.
     System::Drawing::Color borderColor;

@@ -39,27 +39,19 @@ using System::Drawing::Rectangle;
 using System::Drawing::Size;
 using System::Windows::Forms::Control;
 
-template <class T>
-T* Place(Control& parent, Rectangle bounds, const std::string& label) {
-    T* c = parent.Controls().Add(std::make_unique<T>());
-    c->SetBounds(bounds);
-    if (!label.empty()) Gallery::AddLabelAbove(*c, label);
-    return c;
-}
-
 Size BuildButtons(Control& content) {
     constexpr int top = 22, row2 = 112;
-    auto* plain = Place<Orva2Button>(content, {0, top, 180, 45}, "Orva2Button");
+    auto* plain = Gallery::Place<Orva2Button>(content, {0, top, 180, 45}, "Orva2Button");
     plain->SetText("Default button");
 
-    auto* rounded = Place<Orva2Button>(content, {200, top, 180, 45}, "radius 8, border");
+    auto* rounded = Gallery::Place<Orva2Button>(content, {200, top, 180, 45}, "radius 8, border");
     rounded->SetText("Rounded");
     rounded->SetBorderRadius(8);
     rounded->SetFillColor(SuitePalette::Green());
     rounded->SetBorderColor(SuitePalette::SlateDark());
     rounded->SetBorderThickness(2);
 
-    auto* pill = Place<Orva2Button>(content, {400, top, 180, 45}, "AutoRoundedCorners, AutoSize");
+    auto* pill = Gallery::Place<Orva2Button>(content, {400, top, 180, 45}, "AutoRoundedCorners, AutoSize");
     pill->SetText("Pill that fits its text");
     pill->SetAutoRoundedCorners(true);
     pill->SetFillColor(SuitePalette::Violet());
@@ -67,7 +59,7 @@ Size BuildButtons(Control& content) {
 
     // Three radio-mode buttons: the middle one checked.
     for (int i = 0; i < 3; ++i) {
-        auto* r = Place<Orva2Button>(content, {600 + i * 64, top, 60, 45}, i == 0 ? "RadioButton mode" : "");
+        auto* r = Gallery::Place<Orva2Button>(content, {600 + i * 64, top, 60, 45}, i == 0 ? "RadioButton mode" : "");
         r->SetText(std::string(1, static_cast<char>('A' + i)));
         r->SetBorderRadius(6);
         r->SetButtonMode(Enums::ButtonMode::RadioButton);
@@ -75,17 +67,17 @@ Size BuildButtons(Control& content) {
         if (i == 1) r->SetChecked(true);
     }
 
-    auto* tile = Place<Orva2TileButton>(content, {0, row2, 110, 90}, "Orva2TileButton");
+    auto* tile = Gallery::Place<Orva2TileButton>(content, {0, row2, 110, 90}, "Orva2TileButton");
     tile->SetText("Tile");
     tile->SetImage(Suite::Resources::FullImage_64px());
     tile->SetImageSize(Size(40, 40));
     tile->SetBorderRadius(10);
 
-    auto* gradient = Place<Orva2GradientButton>(content, {130, row2, 180, 45}, "Orva2GradientButton");
+    auto* gradient = Gallery::Place<Orva2GradientButton>(content, {130, row2, 180, 45}, "Orva2GradientButton");
     gradient->SetText("Gradient");
     gradient->SetBorderRadius(10);
 
-    auto* gradientTile = Place<Orva2GradientTileButton>(content, {330, row2, 110, 90}, "Orva2GradientTileButton");
+    auto* gradientTile = Gallery::Place<Orva2GradientTileButton>(content, {330, row2, 110, 90}, "Orva2GradientTileButton");
     gradientTile->SetText("Vertical");
     gradientTile->SetImage(Suite::Resources::FullImage_64px());
     gradientTile->SetImageSize(Size(36, 36));
@@ -93,75 +85,75 @@ Size BuildButtons(Control& content) {
     gradientTile->SetFillColor(SuitePalette::Sky());
     gradientTile->SetFillColor2(SuitePalette::Violet());
 
-    auto* circle = Place<Orva2CircleButton>(content, {460, row2, 90, 90}, "Orva2CircleButton");
+    auto* circle = Gallery::Place<Orva2CircleButton>(content, {460, row2, 90, 90}, "Orva2CircleButton");
     circle->SetText("Circle");
     circle->SetBorderThickness(2);
     circle->SetBorderColor(SuitePalette::Cloud());
 
     auto* gradientCircle =
-        Place<Orva2GradientCircleButton>(content, {570, row2, 90, 90}, "Orva2GradientCircleButton");
+        Gallery::Place<Orva2GradientCircleButton>(content, {570, row2, 90, 90}, "Orva2GradientCircleButton");
     gradientCircle->SetText("Toggle");
     gradientCircle->SetButtonMode(Enums::ButtonMode::ToogleButton);
 
-    Place<Orva2ImageButton>(content, {690, row2 + 18, 64, 54}, "Orva2ImageButton");
+    Gallery::Place<Orva2ImageButton>(content, {690, row2 + 18, 64, 54}, "Orva2ImageButton");
     return Size(790, row2 + 92);
 }
 
 Size BuildInput(Control& content) {
     constexpr int top = 22, row2 = 110, row3 = 186;
-    auto* check = Place<Orva2CheckBox>(content, {0, top, 150, 24}, "Orva2CheckBox");
+    auto* check = Gallery::Place<Orva2CheckBox>(content, {0, top, 150, 24}, "Orva2CheckBox");
     check->SetText("Remember me");
     check->SetChecked(true);
-    auto* unchecked = Place<Orva2CheckBox>(content, {0, top + 30, 150, 24}, "");
+    auto* unchecked = Gallery::Place<Orva2CheckBox>(content, {0, top + 30, 150, 24}, "");
     unchecked->SetText("Subscribe");
 
-    auto* radioA = Place<Orva2RadioButton>(content, {170, top, 150, 24}, "Orva2RadioButton");
+    auto* radioA = Gallery::Place<Orva2RadioButton>(content, {170, top, 150, 24}, "Orva2RadioButton");
     radioA->SetText("Monthly");
     radioA->SetChecked(true);
-    auto* radioB = Place<Orva2RadioButton>(content, {170, top + 30, 150, 24}, "");
+    auto* radioB = Gallery::Place<Orva2RadioButton>(content, {170, top + 30, 150, 24}, "");
     radioB->SetText("Yearly");
 
-    auto* customCheck = Place<Orva2CustomCheckBox>(content, {340, top + 2, 20, 20}, "custom");
+    auto* customCheck = Gallery::Place<Orva2CustomCheckBox>(content, {340, top + 2, 20, 20}, "custom");
     customCheck->SetChecked(true);
-    Place<Orva2CustomCheckBox>(content, {370, top + 2, 20, 20}, "");
-    auto* customRadio = Place<Orva2CustomRadioButton>(content, {400, top + 2, 20, 20}, "");
+    Gallery::Place<Orva2CustomCheckBox>(content, {370, top + 2, 20, 20}, "");
+    auto* customRadio = Gallery::Place<Orva2CustomRadioButton>(content, {400, top + 2, 20, 20}, "");
     customRadio->SetChecked(true);
-    Place<Orva2CustomRadioButton>(content, {430, top + 2, 20, 20}, "");
-    auto* imageCheck = Place<Orva2ImageCheckBox>(content, {338, top + 30, 24, 24}, "");
+    Gallery::Place<Orva2CustomRadioButton>(content, {430, top + 2, 20, 20}, "");
+    auto* imageCheck = Gallery::Place<Orva2ImageCheckBox>(content, {338, top + 30, 24, 24}, "");
     imageCheck->SetChecked(true);
-    Place<Orva2ImageCheckBox>(content, {368, top + 30, 24, 24}, "");
-    auto* imageRadio = Place<Orva2ImageRadioButton>(content, {398, top + 30, 24, 24}, "");
+    Gallery::Place<Orva2ImageCheckBox>(content, {368, top + 30, 24, 24}, "");
+    auto* imageRadio = Gallery::Place<Orva2ImageRadioButton>(content, {398, top + 30, 24, 24}, "");
     imageRadio->SetChecked(true);
-    Place<Orva2ImageRadioButton>(content, {428, top + 30, 24, 24}, "");
+    Gallery::Place<Orva2ImageRadioButton>(content, {428, top + 30, 24, 24}, "");
 
-    auto* text = Place<Orva2TextBox>(content, {0, row2, 200, 36}, "Orva2TextBox");
+    auto* text = Gallery::Place<Orva2TextBox>(content, {0, row2, 200, 36}, "Orva2TextBox");
     text->SetBorderRadius(6);
     text->SetPlaceholderText("Search...");
-    auto* filled = Place<Orva2TextBox>(content, {220, row2, 200, 36}, "with text");
+    auto* filled = Gallery::Place<Orva2TextBox>(content, {220, row2, 200, 36}, "with text");
     filled->SetText("Hello, world");
     filled->SetBorderColor(SuitePalette::Accent());
 
-    auto* combo = Place<Orva2ComboBox>(content, {440, row2, 160, 36}, "Orva2ComboBox");
+    auto* combo = Gallery::Place<Orva2ComboBox>(content, {440, row2, 160, 36}, "Orva2ComboBox");
     combo->GetItems().AddRange({std::string("Small"), std::string("Medium"), std::string("Large")});
     combo->SetStartIndex(1);
     combo->SetBorderRadius(6);
 
-    auto* number = Place<Orva2NumericUpDown>(content, {620, row2, 110, 36}, "Orva2NumericUpDown");
+    auto* number = Gallery::Place<Orva2NumericUpDown>(content, {620, row2, 110, 36}, "Orva2NumericUpDown");
     number->SetValue(System::Decimal(42));
     number->SetBorderRadius(6);
 
-    auto* date = Place<Orva2DateTimePicker>(content, {0, row3, 200, 36}, "Orva2DateTimePicker");
+    auto* date = Gallery::Place<Orva2DateTimePicker>(content, {0, row3, 200, 36}, "Orva2DateTimePicker");
     date->SetText("Friday, 3 May 2024");
     date->SetForeColor(Color::White);
     date->SetBorderRadius(6);
 
-    auto* track = Place<Orva2TrackBar>(content, {220, row3 + 6, 300, 23}, "Orva2TrackBar");
+    auto* track = Gallery::Place<Orva2TrackBar>(content, {220, row3 + 6, 300, 23}, "Orva2TrackBar");
     track->SetValue(65);
-    auto* metro = Place<Orva2TrackBar>(content, {220, row3 + 40, 300, 23}, "");
+    auto* metro = Gallery::Place<Orva2TrackBar>(content, {220, row3 + 40, 300, 23}, "");
     metro->SetStyle(Enums::TrackBarStyle::Metro);
     metro->SetThumbColor(SuitePalette::Accent());
     metro->SetValue(30);
-    auto* vertical = Place<Orva2VTrackBar>(content, {560, row3 - 10, 23, 90}, "V");
+    auto* vertical = Gallery::Place<Orva2VTrackBar>(content, {560, row3 - 10, 23, 90}, "V");
     vertical->SetValue(70);
     return Size(790, row3 + 80);
 }

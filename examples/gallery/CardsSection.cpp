@@ -26,17 +26,9 @@ using System::Drawing::Size;
 using System::Drawing::Drawing2D::DashStyle;
 using System::Windows::Forms::Control;
 
-template <class T>
-T* Place(Control& content, Rectangle bounds, const std::string& label) {
-    T* c = content.Controls().Add(std::make_unique<T>());
-    c->SetBounds(bounds);
-    Gallery::AddLabelAbove(*c, label);
-    return c;
-}
-
 Size BuildCards(Control& content) {
     // Row 1: group boxes.
-    auto* plain = Place<Orva2GroupBox>(content, Rectangle(0, 22, 300, 200), "Orva2GroupBox");
+    auto* plain = Gallery::Place<Orva2GroupBox>(content, Rectangle(0, 22, 300, 200), "Orva2GroupBox");
     plain->SetText("Account");
     auto* note = plain->Controls().Add(std::make_unique<Orva2CustomGradientPanel>());
     note->SetDock(System::Windows::Forms::DockStyle::Fill);
@@ -44,7 +36,7 @@ Size BuildCards(Control& content) {
     note->SetFillColor4(SuitePalette::Cloud());
     Gallery::AddCaption(*note, "a child docked to fill");
 
-    auto* rounded = Place<Orva2GroupBox>(content, Rectangle(324, 22, 300, 200), "radius 10, centred, UpperCase");
+    auto* rounded = Gallery::Place<Orva2GroupBox>(content, Rectangle(324, 22, 300, 200), "radius 10, centred, UpperCase");
     rounded->SetText("Settings");
     rounded->SetBorderRadius(10);
     rounded->SetTextAlign(System::Windows::Forms::HorizontalAlignment::Center);
@@ -53,7 +45,7 @@ Size BuildCards(Control& content) {
     rounded->SetBorderColor(SuitePalette::Accent());
     rounded->SetForeColor(Color::White);
 
-    auto* right = Place<Orva2GroupBox>(content, Rectangle(648, 22, 220, 200), "Right, offset (0, 4)");
+    auto* right = Gallery::Place<Orva2GroupBox>(content, Rectangle(648, 22, 220, 200), "Right, offset (0, 4)");
     right->SetText("Details");
     right->SetTextAlign(System::Windows::Forms::HorizontalAlignment::Right);
     right->SetTextOffset(System::Drawing::Point(0, 4));
@@ -61,31 +53,31 @@ Size BuildCards(Control& content) {
 
     // Row 2: separators.
     const int sepY = 260;
-    auto* solid = Place<Orva2Separator>(content, Rectangle(0, sepY, 260, 10), "Orva2Separator");
+    auto* solid = Gallery::Place<Orva2Separator>(content, Rectangle(0, sepY, 260, 10), "Orva2Separator");
     (void)solid;
-    auto* dashed = Place<Orva2Separator>(content, Rectangle(0, sepY + 40, 260, 10), "Dash, thickness 2");
+    auto* dashed = Gallery::Place<Orva2Separator>(content, Rectangle(0, sepY + 40, 260, 10), "Dash, thickness 2");
     dashed->SetFillStyle(DashStyle::Dash);
     dashed->SetFillThickness(2);
     dashed->SetFillColor(SuitePalette::Accent());
-    auto* thick = Place<Orva2Separator>(content, Rectangle(0, sepY + 80, 260, 12), "thickness 6");
+    auto* thick = Gallery::Place<Orva2Separator>(content, Rectangle(0, sepY + 80, 260, 12), "thickness 6");
     thick->SetFillThickness(6);
     thick->SetFillColor(SuitePalette::Orange());
-    auto* hairline = Place<Orva2Separator>(content, Rectangle(0, sepY + 120, 260, 10), "thickness 0: a hairline");
+    auto* hairline = Gallery::Place<Orva2Separator>(content, Rectangle(0, sepY + 120, 260, 10), "thickness 0: a hairline");
     hairline->SetFillThickness(0);
     hairline->SetFillColor(SuitePalette::SlateDark());
-    auto* vertical = Place<Orva2VSeparator>(content, Rectangle(290, sepY, 10, 130), "vertical");
+    auto* vertical = Gallery::Place<Orva2VSeparator>(content, Rectangle(290, sepY, 10, 130), "vertical");
     vertical->SetFillColor(SuitePalette::Violet());
     vertical->SetFillThickness(2);
     vertical->SetFillStyle(DashStyle::DashDot);
 
     // Row 2, right: gradient panels.
-    auto* coarse = Place<Orva2CustomGradientPanel>(content, Rectangle(348, sepY, 200, 130), "four colours, Quality 10");
+    auto* coarse = Gallery::Place<Orva2CustomGradientPanel>(content, Rectangle(348, sepY, 200, 130), "four colours, Quality 10");
     coarse->SetFillColor(SuitePalette::Accent());
     coarse->SetFillColor2(SuitePalette::Pink());
     coarse->SetFillColor3(SuitePalette::Sky());
     coarse->SetFillColor4(SuitePalette::Violet());
     coarse->SetBorderRadius(12);
-    auto* fine = Place<Orva2CustomGradientPanel>(content, Rectangle(572, sepY, 200, 130), "Quality 100, dashed border");
+    auto* fine = Gallery::Place<Orva2CustomGradientPanel>(content, Rectangle(572, sepY, 200, 130), "Quality 100, dashed border");
     fine->SetFillColor(SuitePalette::Green());
     fine->SetFillColor2(SuitePalette::Orange());
     fine->SetFillColor3(Color::White);
@@ -106,7 +98,7 @@ Size BuildCards(Control& content) {
     strip->SetBounds(0, shadowY, 3 * 224 - 4, 138);
     strip->SetBackColor(SuitePalette::Cloud());
     for (int i = 0; i < 3; ++i) {
-        auto* shadow = Place<Orva2ShadowPanel>(*strip, Rectangle(12 + i * 224, 26, 200, 100), names[i]);
+        auto* shadow = Gallery::Place<Orva2ShadowPanel>(*strip, Rectangle(12 + i * 224, 26, 200, 100), names[i]);
         shadow->SetShadowStyle(modes[i]);
         shadow->SetShadowShift(8);
         shadow->SetShadowDepth(120);

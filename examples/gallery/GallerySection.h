@@ -10,10 +10,13 @@
 //     GallerySectionRegistration buttons("Buttons", 20, &BuildButtons);
 //     }
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/drawing/Rectangle.h"
 #include "platform/drawing/Size.h"
+#include "platform/forms/Control.h"
 
 namespace System::Windows::Forms {
 class Control;
@@ -47,5 +50,14 @@ void BuildGalleryForm(System::Windows::Forms::Form& form);
 void AddCaption(System::Windows::Forms::Control& control, const std::string& text);
 // A caption above a control: a small label drawn on its parent.
 void AddLabelAbove(System::Windows::Forms::Control& control, const std::string& text);
+
+// A new T in `content` at `bounds`, with `label` above it (none when empty).
+template <class T>
+T* Place(System::Windows::Forms::Control& content, System::Drawing::Rectangle bounds, const std::string& label) {
+    T* c = content.Controls().Add(std::make_unique<T>());
+    c->SetBounds(bounds);
+    if (!label.empty()) AddLabelAbove(*c, label);
+    return c;
+}
 
 }  // namespace Gallery

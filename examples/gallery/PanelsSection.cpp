@@ -31,14 +31,6 @@ constexpr int kW = 200, kH = 100, kGapX = 24, kGapY = 42;
 
 Rectangle Cell(int column, int row) { return Rectangle(column * (kW + kGapX), 22 + row * (kH + kGapY), kW, kH); }
 
-template <class T>
-T* Place(Control& content, Rectangle bounds, const std::string& label) {
-    T* c = content.Controls().Add(std::make_unique<T>());
-    c->SetBounds(bounds);
-    Gallery::AddLabelAbove(*c, label);
-    return c;
-}
-
 // A small landscape for the see-through panel to sit on.
 std::shared_ptr<System::Drawing::Bitmap> Picture(Size size) {
     auto picture = std::make_shared<System::Drawing::Bitmap>(size.Width, size.Height);
@@ -58,45 +50,45 @@ std::shared_ptr<System::Drawing::Bitmap> Picture(Size size) {
 
 Size BuildPanels(Control& content) {
     // Row 1: radius and corners.
-    auto* square = Place<Orva2Panel>(content, Cell(0, 0), "Orva2Panel, radius 0");
+    auto* square = Gallery::Place<Orva2Panel>(content, Cell(0, 0), "Orva2Panel, radius 0");
     square->SetFillColor(SuitePalette::Accent());
     Gallery::AddCaption(*square, "BorderRadius 0");
 
-    auto* rounded = Place<Orva2Panel>(content, Cell(1, 0), "radius 12, 2 px border");
+    auto* rounded = Gallery::Place<Orva2Panel>(content, Cell(1, 0), "radius 12, 2 px border");
     rounded->SetFillColor(SuitePalette::Accent());
     rounded->SetBorderRadius(12);
     rounded->SetBorderColor(SuitePalette::SlateDark());
     rounded->SetBorderThickness(2);
     Gallery::AddCaption(*rounded, "BorderRadius 12");
 
-    auto* edges = Place<Orva2Panel>(content, Cell(2, 0), "custom edges");
+    auto* edges = Gallery::Place<Orva2Panel>(content, Cell(2, 0), "custom edges");
     edges->SetFillColor(SuitePalette::Green());
     edges->SetBorderRadius(24);
     edges->GetCustomizableEdges()->SetTopLeft(false);
     edges->GetCustomizableEdges()->SetBottomRight(false);
     Gallery::AddCaption(*edges, "TopLeft, BottomRight square");
 
-    auto* automatic = Place<Orva2Panel>(content, Cell(3, 0), "AutoRoundedCorners");
+    auto* automatic = Gallery::Place<Orva2Panel>(content, Cell(3, 0), "AutoRoundedCorners");
     automatic->SetFillColor(SuitePalette::Pink());
     automatic->SetAutoRoundedCorners(true);
     automatic->SetHeight(60);
     Gallery::AddCaption(*automatic, "radius = height / 2 - 1");
 
     // Row 2: borders and bands.
-    auto* band = Place<Orva2Panel>(content, Cell(0, 1), "custom border band");
+    auto* band = Gallery::Place<Orva2Panel>(content, Cell(0, 1), "custom border band");
     band->SetFillColor(SuitePalette::Cloud());
     band->SetCustomBorderColor(SuitePalette::Orange());
     band->SetCustomBorderThickness(Padding(0, 5, 0, 0));
     Gallery::AddCaption(*band, "Top band 5, radius 0");
 
-    auto* bands = Place<Orva2Panel>(content, Cell(1, 1), "bands follow the corners");
+    auto* bands = Gallery::Place<Orva2Panel>(content, Cell(1, 1), "bands follow the corners");
     bands->SetFillColor(SuitePalette::Cloud());
     bands->SetBorderRadius(12);
     bands->SetCustomBorderColor(SuitePalette::Violet());
     bands->SetCustomBorderThickness(Padding(6, 0, 0, 3));
     Gallery::AddCaption(*bands, "Left 6, Bottom 3, radius 12");
 
-    auto* dashed = Place<Orva2Panel>(content, Cell(2, 1), "dashed border");
+    auto* dashed = Gallery::Place<Orva2Panel>(content, Cell(2, 1), "dashed border");
     dashed->SetFillColor(Color::White);
     dashed->SetBorderRadius(8);
     dashed->SetBorderColor(SuitePalette::Accent());
@@ -104,7 +96,7 @@ Size BuildPanels(Control& content) {
     dashed->SetBorderStyle(DashStyle::Dash);
     Gallery::AddCaption(*dashed, "BorderStyle Dash");
 
-    auto* gradient = Place<Orva2GradientPanel>(content, Cell(3, 1), "Orva2GradientPanel");
+    auto* gradient = Gallery::Place<Orva2GradientPanel>(content, Cell(3, 1), "Orva2GradientPanel");
     gradient->SetFillColor(Color::White);
     gradient->SetFillColor2(Color::FromArgb(0x8f, 0xb8, 0xe8));
     gradient->SetGradientMode(LinearGradientMode::ForwardDiagonal);
@@ -115,12 +107,12 @@ Size BuildPanels(Control& content) {
     Gallery::AddCaption(*gradient, "Hello, panel");
 
     // Row 3: gradient without radius, shadows, transparency, container.
-    auto* flat = Place<Orva2GradientPanel>(content, Cell(0, 2), "gradient, radius 0");
+    auto* flat = Gallery::Place<Orva2GradientPanel>(content, Cell(0, 2), "gradient, radius 0");
     flat->SetFillColor(SuitePalette::Violet());
     flat->SetFillColor2(SuitePalette::Pink());
     Gallery::AddCaption(*flat, "Horizontal");
 
-    auto* shadow = Place<Orva2Panel>(content, Cell(1, 2), "ShadowDecoration");
+    auto* shadow = Gallery::Place<Orva2Panel>(content, Cell(1, 2), "ShadowDecoration");
     shadow->SetFillColor(Color::White);
     shadow->SetBorderRadius(12);
     shadow->GetShadowDecoration()->SetDepth(14);
@@ -130,7 +122,7 @@ Size BuildPanels(Control& content) {
     shadow->GetShadowDecoration()->SetEnabled(true);
     Gallery::AddCaption(*shadow, "shadow, radius 12");
 
-    auto* circle = Place<Orva2Panel>(content, Rectangle(Cell(2, 2).X + 60, Cell(2, 2).Y, kH, kH), "circle shadow");
+    auto* circle = Gallery::Place<Orva2Panel>(content, Rectangle(Cell(2, 2).X + 60, Cell(2, 2).Y, kH, kH), "circle shadow");
     circle->SetFillColor(SuitePalette::Sky());
     circle->SetAutoRoundedCorners(true);
     circle->GetShadowDecoration()->SetMode(Enums::ShadowMode::Circle);
@@ -141,7 +133,7 @@ Size BuildPanels(Control& content) {
 
     // The see-through panel lies in front of the picture (index 0).
     Rectangle pictureCell = Cell(3, 2);
-    auto* glass = Place<Orva2Panel>(content, Rectangle(pictureCell.X + 40, pictureCell.Y + 18, 150, 64),
+    auto* glass = Gallery::Place<Orva2Panel>(content, Rectangle(pictureCell.X + 40, pictureCell.Y + 18, 150, 64),
                                     "transparent over a picture");
     auto* picture = content.Controls().Add(std::make_unique<System::Windows::Forms::Panel>());
     picture->SetBounds(pictureCell);
@@ -155,7 +147,7 @@ Size BuildPanels(Control& content) {
     glass->SetBorderThickness(1);
     Gallery::AddCaption(*glass, "see-through fill");
 
-    auto* container = Place<Orva2ContainerControl>(content, Rectangle(0, Cell(0, 3).Y, 2 * kW + kGapX, kH),
+    auto* container = Gallery::Place<Orva2ContainerControl>(content, Rectangle(0, Cell(0, 3).Y, 2 * kW + kGapX, kH),
                                                    "Orva2ContainerControl");
     container->SetBorderRadius(8);
     container->SetBorderColor(SuitePalette::Silver());
