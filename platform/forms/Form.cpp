@@ -7,9 +7,23 @@
 #include "platform/drawing/Bitmap.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Compositor.h"
+#include "platform/forms/Detail/EnumArgument.h"
 #include "platform/system/WeakRef.h"
 
 namespace System::Windows::Forms {
+
+void Form::SetStartPosition(FormStartPosition value) {
+    Detail::CheckEnumArgument(value, FormStartPosition::Manual, FormStartPosition::CenterParent, "value",
+                              "FormStartPosition");
+    StartPosition_ = value;
+}
+
+void Form::SetFormBorderStyle(FormBorderStyle value) {
+    Detail::CheckEnumArgument(value, FormBorderStyle::None, FormBorderStyle::SizableToolWindow, "value",
+                              "FormBorderStyle");
+    FormBorderStyle_ = value;
+}
+
 
 ORVA_DEFINE_TYPE(Form)
 
