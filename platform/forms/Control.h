@@ -229,10 +229,12 @@ public:
     System::Drawing::Rectangle GetScrollBarRectangle(int bar) const;
 
     // The largest width or height a control takes: a larger one is clamped
-    // to it, as sizes below zero are clamped to zero. 2^24 - 1 is far beyond
-    // any screen or scroll extent, every value up to it is exact as a float,
-    // and sums of a few such sizes and paddings stay within int.
-    static constexpr int GetMaxExtent() { return (1 << 24) - 1; }
+    // to it, as sizes below zero are clamped to zero. 2^22 - 1 is far beyond
+    // any screen or scroll extent, it is the drawing layer's reach (Cairo's
+    // fixed-point coordinates end at 2^23, and an unbounded region is
+    // 2^23 wide about the origin), and sums of a few such sizes and paddings
+    // stay within int.
+    static constexpr int GetMaxExtent() { return (1 << 22) - 1; }
 
     Padding GetPadding() const { return Padding_; }
     void SetPadding(Padding value);

@@ -12,6 +12,7 @@
 #include "platform/drawing/GraphicsUnit.h"
 #include "platform/drawing/Imaging/ColorMatrix.h"
 #include "platform/drawing/Imaging/ImageAttributes.h"
+#include "platform/drawing/OffscreenLayer.h"
 #include "platform/drawing/Region.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/forms/Compositor.h"
@@ -127,8 +128,9 @@ std::unique_ptr<Graphics> Control::CreateGraphics() {
         f->AddPresentRectangle(visible);
         return Graphics::FromNativeSurface(f->GetBackBufferSurface(), origin, &local);
     }
+    const Rectangle covered = System::Drawing::OffscreenLayer::Bounds(GetClientRectangle());
     cairo_surface_t* scratch =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, clientWidth_), std::max(1, clientHeight_));
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, covered.Width), std::max(1, covered.Height));
     std::unique_ptr<Graphics> g = Graphics::FromNativeSurface(scratch);
     cairo_surface_destroy(scratch);  // the graphics keeps its own reference
     return g;

@@ -101,6 +101,9 @@ private:
     void CloseWithReason(CloseReason reason);
     void WakeForPaint();
     void EnsureBackBuffer();
+    // The client area that the back buffer holds (all of it but for a form
+    // larger than a layer can be).
+    System::Drawing::Rectangle BackBufferBounds() const;
     void ReleaseBackBuffer();
     void RegisterOpen();
     void UnregisterOpen();

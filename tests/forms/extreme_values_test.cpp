@@ -12,6 +12,8 @@
 #include "platform/componentmodel/PropertyDescriptorCollection.h"
 #include "platform/componentmodel/TypeDescriptor.h"
 #include "platform/drawing/Bitmap.h"
+#include "platform/drawing/OffscreenLayer.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/FlowLayoutPanel.h"
 #include "platform/forms/Form.h"
@@ -129,6 +131,45 @@ TEST_F(ExtremeValuesTest, ObjectTypedPropertyTakesAnyBoxedValue) {
     EXPECT_EQ(combo.GetSelectedIndex(), -1);
     selected->SetValue(combo, System::Any(3.5));  // not an item: nothing selected, no cast error
     EXPECT_EQ(combo.GetSelectedIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExtremeValuesTest, LayersCoverOnlyWhatShowsAndNeverExceedASurface) {
+    using System::Drawing::OffscreenLayer;
+    struct Case {
+        Rectangle wanted, visible, expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 100, 50}, {0, 0, 100, 50}, {0, 0, 100, 50}},
+        {{0, 0, 1 << 24, 1 << 24}, {10, 20, 300, 200}, {10, 20, 300, 200}},
+        {{0, 0, 1 << 22, 40}, {0, 0, 1 << 22, 40}, {0, 0, OffscreenLayer::MaxSide, 40}},
+        {{0, 0, 20000, 20000}, {0, 0, 20000, 20000}, {0, 0, 20000, 1677}},
+        {{0, 0, 10, 10}, {50, 50, 10, 10}, Rectangle()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OffscreenLayer::Bounds(c.wanted, c.visible), c.expected) << c.wanted.ToString();
+    EXPECT_EQ(OffscreenLayer::Create(Rectangle(0, 0, 0, 5)), nullptr);
+}
+
+TEST_F(ExtremeValuesTest, FormsAndControlsLargerThanALayerPaintWhatTheyCan) {
+    Form form;
+    form.SetClientSize(Size(40000, 30000));
+    auto* panel = form.Controls().Add(std::make_unique<Panel>());
+    panel->SetBounds(0, 0, INT_MAX, INT_MAX);  // clamped to the largest extent
+    panel->SetBackColor(System::Drawing::Color::FromArgb(255, 10, 200, 30));
+    form.Show();
+    Pump();
+    auto snapshot = Snapshot(form);
+    ASSERT_TRUE(snapshot);
+    EXPECT_LE(static_cast<std::int64_t>(snapshot->GetWidth()) * snapshot->GetHeight(),
+              System::Drawing::OffscreenLayer::MaxPixels);
+    EXPECT_EQ(snapshot->GetPixel(5, 5).ToArgb(), panel->GetBackColor().ToArgb());
+    auto rendered = Application::RenderToBitmap(*panel);
+    EXPECT_EQ(rendered->GetPixel(rendered->GetWidth() - 1, rendered->GetHeight() - 1).ToArgb(),
+              panel->GetBackColor().ToArgb());
+    EXPECT_NO_THROW(panel->CreateGraphics());
 }
 
 }  // namespace
