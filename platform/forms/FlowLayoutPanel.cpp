@@ -13,6 +13,10 @@ using System::Drawing::Rectangle;
 using System::Drawing::Size;
 
 ORVA_REGISTER_TYPE(FlowLayoutPanel) {
+    System::ComponentModel::RegisterEnum<FlowDirection>({{FlowDirection::LeftToRight, "LeftToRight"},
+                                                         {FlowDirection::TopDown, "TopDown"},
+                                                         {FlowDirection::RightToLeft, "RightToLeft"},
+                                                         {FlowDirection::BottomUp, "BottomUp"}});
     t.Property("FlowDirection", &FlowLayoutPanel::GetFlowDirection, &FlowLayoutPanel::SetFlowDirection)
         .Category("Layout")
         .DefaultValue(FlowDirection::LeftToRight);
