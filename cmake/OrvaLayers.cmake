@@ -1,6 +1,7 @@
 # Each layer of the library is a static library built from every source file of
 # its folders; new files are picked up without editing the build.
 set(ORVA_LAYERS "" CACHE INTERNAL "")
+set(ORVA_KEPT_SYMBOLS "" CACHE INTERNAL "")
 
 function(orva_compile_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
@@ -34,6 +35,18 @@ function(orva_add_layer name)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
   orva_compile_options(${name})
   set(ORVA_LAYERS ${ORVA_LAYERS} ${name} CACHE INTERNAL "")
+endfunction()
+
+# orva_keep_registration(LAYER SYMBOL): the layer holds an object that no code
+# calls into and that registers something at start-up (the window back ends,
+# the designers). A static library's object is linked only when referenced,
+# so every program that links the layer, directly or through OrvaQiv::OrvaQiv,
+# is linked with --undefined=SYMBOL, which pulls the object in; the installed
+# CMake package carries the option and the pkg-config file names the same
+# symbols (ORVA_KEPT_SYMBOLS).
+function(orva_keep_registration layer symbol)
+  target_link_options(${layer} INTERFACE "LINKER:--undefined=${symbol}")
+  set(ORVA_KEPT_SYMBOLS ${ORVA_KEPT_SYMBOLS} ${symbol} CACHE INTERNAL "")
 endfunction()
 
 # orva_add_test_suite(NAME DIR dir DEPS target...): one GoogleTest program per

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/Helpers/DroppedException.h"
 #include "platform/componentmodel/TypeRegistry.h"
 
 namespace Orva::Qiv::WinForms {
@@ -60,6 +61,7 @@ void Orva2ControlFocusHandler::SetIsFocused(bool value) {
     } catch (...) {
         // The merged events are notifications only: a failing handler must
         // not break the focus change that caused them.
+        Helpers::DroppedException::Report("Orva2ControlFocusHandler focus event");
     }
 }
 
@@ -74,6 +76,8 @@ void Orva2ControlFocusHandler::CheckFocus() {
         if (!anyFocused) SetIsFocused(false);
         if (self.Get() && !IsDisposed()) timer_->Stop();
     } catch (...) {
+        // The check is a timer tick: nothing above it could take the error.
+        Helpers::DroppedException::Report("Orva2ControlFocusHandler focus check");
     }
 }
 

@@ -5,14 +5,20 @@
 //
 //     ORVA_REGISTER_TYPE(Orva::Qiv::Designer::CheckBoxDesigner::CheckBoxActionList) {
 //         ActionTable<CheckBoxActionList> e(t);
-//         e.Property("Font", &Orva2CheckBox::GetFont,
-//                    {"Font", "Common Tasks", "The font used to display text in the control."});
+//         e.Category("Common Tasks");
+//         e.Property("Font", &Orva2CheckBox::GetFont, {.description = "The font used to display text in the control."});
 //         e.Header("Checked");
 //         e.State("CheckedStateFillColor", &Orva2CheckBox::GetCheckedState, "FillColor",
-//                 &CustomCheckBoxState::GetFillColor,
-//                 {"FillColor", "Checked", "The BackColor that will fill the control."});
+//                 &CustomCheckBoxState::GetFillColor);
 //         e.Hidden("AutoSize", &Orva2DateTimePicker::GetAutoSize);   // a property without an entry
 //     }
+//
+// A row's texts come from the property it edits, as the control registered
+// it: its display name and description; the category is the table's current
+// one (set by Category or Header), else the registered one. EntryTexts gives
+// only the words in which the panel differs. A state-object row shows the
+// texts of the control's property of the member's name (the panel's state
+// rows mirror the control's own rows), else of the state object's property.
 //
 // A list property's getter reads the control (or the member of the state
 // object) directly; its setter writes the control property of the entry's
@@ -23,6 +29,7 @@
 // metadata (an Editor, a Converter).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -33,11 +40,12 @@
 
 namespace Orva::Qiv::Designer {
 
-// The texts of a property row, exactly as the panel shows them.
+// The texts of a property row where the panel's words differ from the
+// property's registered ones (an empty text is a text too).
 struct EntryTexts {
-    std::string display;
-    std::string category;
-    std::string description;
+    std::optional<std::string> display = std::nullopt;
+    std::optional<std::string> category = std::nullopt;
+    std::optional<std::string> description = std::nullopt;
 };
 
 template <class List>
@@ -50,24 +58,34 @@ public:
         t_.Attribute(std::string(ActionEntry::AttributeName), System::Any(rows_));
     }
 
-    // A header row: its name is also its category.
+    // A header row: its name is also its category, the category of the rows
+    // that follow.
     ActionTable& Header(const std::string& name) {
         rows_->push_back(ActionEntry{ActionEntry::Kind::Header, {}, name, name, {}});
+        return Category(name);
+    }
+    // The category of the rows that follow.
+    ActionTable& Category(std::string name) {
+        category_ = std::move(name);
         return *this;
     }
 
     // A property row for a property of the control.
     template <class G>
-    auto Property(const std::string& entry, G getter, EntryTexts texts, std::string controlProperty = {}) {
-        AddRow(entry, std::move(texts));
+    auto Property(const std::string& entry, G getter, EntryTexts texts = {}, std::string controlProperty = {}) {
+        const std::string& target = controlProperty.empty() ? entry : controlProperty;
+        AddRow(entry, std::move(texts), ControlInfo().FindProperty(target));
         return Hidden(entry, std::move(getter), std::move(controlProperty));
     }
 
     // A property row for the member `member` of the state object that
     // `stateGetter` gives (a pointer, shared pointer or reference).
     template <class S, class G>
-    auto State(const std::string& entry, S stateGetter, std::string member, G memberGetter, EntryTexts texts) {
-        AddRow(entry, std::move(texts));
+    auto State(const std::string& entry, S stateGetter, std::string member, G memberGetter, EntryTexts texts = {}) {
+        using StateType = std::remove_cvref_t<decltype(StateOf(std::declval<Control&>(), stateGetter))>;
+        const System::ComponentModel::PropertyInfo* registered = ControlInfo().FindProperty(member);
+        if (!registered) registered = System::ComponentModel::TypeRegistry::Get<StateType>().FindProperty(member);
+        AddRow(entry, std::move(texts), registered);
         using T = std::remove_cvref_t<decltype(std::invoke(memberGetter, StateOf(std::declval<Control&>(), stateGetter)))>;
         return t_.Property(
             entry,
@@ -90,9 +108,25 @@ public:
     }
 
 private:
-    void AddRow(const std::string& entry, EntryTexts texts) {
-        rows_->push_back(ActionEntry{ActionEntry::Kind::Property, entry, std::move(texts.display),
-                                     std::move(texts.category), std::move(texts.description)});
+    static const System::ComponentModel::TypeInfo& ControlInfo() {
+        return System::ComponentModel::TypeRegistry::Get<Control>();
+    }
+
+    // The row's texts: the table's words first, then the registered
+    // property's (null: none registered; the display name is the entry's).
+    void AddRow(const std::string& entry, EntryTexts texts, const System::ComponentModel::PropertyInfo* registered) {
+        std::string display = texts.display ? std::move(*texts.display)
+                              : registered   ? registered->GetDisplayName()
+                                             : entry;
+        std::string category = texts.category  ? std::move(*texts.category)
+                               : category_      ? *category_
+                               : registered     ? registered->category
+                                                : std::string();
+        std::string description = texts.description ? std::move(*texts.description)
+                                  : registered        ? registered->description
+                                                      : std::string();
+        rows_->push_back(ActionEntry{ActionEntry::Kind::Property, entry, std::move(display), std::move(category),
+                                     std::move(description)});
     }
 
     // The state object behind a getter's result.
@@ -111,6 +145,7 @@ private:
 
     System::ComponentModel::TypeBuilder<List>& t_;
     std::shared_ptr<ActionEntry::Table> rows_;
+    std::optional<std::string> category_;
 };
 
 }  // namespace Orva::Qiv::Designer

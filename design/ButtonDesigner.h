@@ -1,5 +1,6 @@
 #pragma once
 // The designer of Orva2Button and the classes derived from it: the button panel (Orva2Button and Orva2TileButton).
+#include "design/ActionTable.h"
 #include "design/ControlActionList.h"
 #include "design/SmartTagDesigner.h"
 #include "controls/buttons/Orva2Button.h"
@@ -24,6 +25,42 @@ public:
 
     ButtonDesigner();
     ~ButtonDesigner() override;
+
+    // The rows of the button panel, written into the table of a button-family
+    // list, whose panels extend it. Without the rounded shape (the circle
+    // buttons) the BorderRadius, AutoRoundedCorners and AutoSize rows are left
+    // out; afterFillColor writes the rows a panel adds after FillColor.
+    template <bool RoundedShape, class List, class F = void (*)()>
+    static void WriteButtonRows(ActionTable<List>& e, F afterFillColor = [] {});
 };
+
+template <bool RoundedShape, class List, class F>
+void ButtonDesigner::WriteButtonRows(ActionTable<List>& e, F afterFillColor) {
+    using C = typename List::ControlType;
+    e.Category("Common Tasks");
+    e.Property("Font", &C::GetFont, {.description = "The font used to display text in the control."});
+    e.Property("Text", &C::GetText);
+    e.Category("Appearance");
+    if constexpr (RoundedShape) e.Property("BorderRadius", &C::GetBorderRadius);
+    e.Property("BorderThickness", &C::GetBorderThickness);
+    e.Property("BorderStyle", &C::GetBorderStyle);
+    e.Property("BorderColor", &C::GetBorderColor);
+    e.Property("ForeColor", &C::GetForeColor,
+               {.description = "The foreground color of this control, which is used to display text."});
+    e.Property("FillColor", &C::GetFillColor);
+    afterFillColor();
+    e.Category("Behaviour");
+    e.Property("Animated", &C::GetAnimated);
+    if constexpr (RoundedShape) {
+        e.Property("AutoRoundedCorners", &C::GetAutoRoundedCorners);
+        // The panel's "AutoSize" is the control's DefaultAutoSize, the property
+        // the property grid shows under that name (the inherited AutoSize is
+        // hidden).
+        e.Property("AutoSize", &C::GetDefaultAutoSize, {}, "DefaultAutoSize");
+    }
+    e.Property("IndicateFocus", &C::GetIndicateFocus);
+    e.Property("UseTransparentBackground", &C::GetUseTransparentBackground);
+    e.Property("ButtonMode", &C::GetButtonMode);
+}
 
 }  // namespace Orva::Qiv::Designer

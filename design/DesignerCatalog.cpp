@@ -1,7 +1,9 @@
-#include "design/DesignerCatalog.h"
-
-#include <mutex>
-
+// Makes the library's control designers known to the design layer when the
+// program starts, so that the designer names in the controls' Designer
+// attributes resolve ("Orva.Qiv.Designer.ButtonDesigner") without any call.
+// Nothing calls into this object; every program that links the designers is
+// linked with --undefined=OrvaQivDesignersRegistered, so the linker keeps it
+// (orva_keep_registration in cmake/OrvaLayers.cmake).
 #include "design/ButtonDesigner.h"
 #include "design/CheckBoxDesigner.h"
 #include "design/CircleButtonDesigner.h"
@@ -16,35 +18,33 @@
 #include "design/ImageRadioButtonDesigner.h"
 #include "design/NumericUpDownDesigner.h"
 #include "design/RadioButtonDesigner.h"
+#include "design/SeparatorDesigner.h"
 #include "design/TextBoxDesigner.h"
 #include "design/TrackBarDesigner.h"
-#include "platform/design/DesignerDefaults.h"
 #include "platform/design/DesignerRegistry.h"
 
-namespace Orva::Qiv::Designer {
-
-void DesignerCatalog::Ensure() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        using System::ComponentModel::Design::DesignerRegistry;
-        System::ComponentModel::Design::DesignerDefaults::Ensure();
-        DesignerRegistry::Register<ButtonDesigner>();
-        DesignerRegistry::Register<CircleButtonDesigner>();
-        DesignerRegistry::Register<GradientButtonDesigner>();
-        DesignerRegistry::Register<GradientCircleButtonDesigner>();
-        DesignerRegistry::Register<ImageButtonDesigner>();
-        DesignerRegistry::Register<CheckBoxDesigner>();
-        DesignerRegistry::Register<CustomCheckBoxDesigner>();
-        DesignerRegistry::Register<CustomRadioButtonDesigner>();
-        DesignerRegistry::Register<ImageCheckBoxDesigner>();
-        DesignerRegistry::Register<ImageRadioButtonDesigner>();
-        DesignerRegistry::Register<RadioButtonDesigner>();
-        DesignerRegistry::Register<ComboBoxDesigner>();
-        DesignerRegistry::Register<DateTimePickerDesigner>();
-        DesignerRegistry::Register<NumericUpDownDesigner>();
-        DesignerRegistry::Register<TextBoxDesigner>();
-        DesignerRegistry::Register<TrackBarDesigner>();
-    });
+extern "C" {
+extern const int OrvaQivDesignersRegistered;
+const int OrvaQivDesignersRegistered = [] {
+    using namespace Orva::Qiv::Designer;
+    using System::ComponentModel::Design::DesignerRegistry;
+    DesignerRegistry::Register<ButtonDesigner>();
+    DesignerRegistry::Register<CircleButtonDesigner>();
+    DesignerRegistry::Register<GradientButtonDesigner>();
+    DesignerRegistry::Register<GradientCircleButtonDesigner>();
+    DesignerRegistry::Register<ImageButtonDesigner>();
+    DesignerRegistry::Register<CheckBoxDesigner>();
+    DesignerRegistry::Register<CustomCheckBoxDesigner>();
+    DesignerRegistry::Register<CustomRadioButtonDesigner>();
+    DesignerRegistry::Register<ImageCheckBoxDesigner>();
+    DesignerRegistry::Register<ImageRadioButtonDesigner>();
+    DesignerRegistry::Register<RadioButtonDesigner>();
+    DesignerRegistry::Register<ComboBoxDesigner>();
+    DesignerRegistry::Register<DateTimePickerDesigner>();
+    DesignerRegistry::Register<NumericUpDownDesigner>();
+    DesignerRegistry::Register<SeparatorDesigner>();
+    DesignerRegistry::Register<TextBoxDesigner>();
+    DesignerRegistry::Register<TrackBarDesigner>();
+    return 1;
+}();
 }
-
-}  // namespace Orva::Qiv::Designer

@@ -1,5 +1,6 @@
 #pragma once
 // The designer of Orva2GradientButton and the classes derived from it: the gradient button panel (Orva2GradientButton and Orva2GradientTileButton).
+#include "design/ActionTable.h"
 #include "design/ControlActionList.h"
 #include "design/SmartTagDesigner.h"
 #include "controls/buttons/Orva2GradientButton.h"
@@ -24,6 +25,15 @@ public:
 
     GradientButtonDesigner();
     ~GradientButtonDesigner() override;
+
+    // The two rows the gradient panels add after FillColor; fillColor2 gives
+    // the words of a panel whose FillColor2 row differs from the property.
+    template <class List>
+    static void WriteGradientRows(ActionTable<List>& e, EntryTexts fillColor2 = {}) {
+        using C = typename List::ControlType;
+        e.Property("FillColor2", &C::GetFillColor2, std::move(fillColor2));
+        e.Property("GradientMode", &C::GetGradientMode);
+    }
 };
 
 }  // namespace Orva::Qiv::Designer

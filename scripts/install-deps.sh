@@ -4,7 +4,7 @@
 #   scripts/install-deps.sh --bench    also the benchmark library and the Qt peer
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config
+packages=(cmake g++ make pkg-config python3
           libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev libjpeg62-turbo-dev libgif-dev
           libx11-dev libxext-dev libxtst-dev
           libgtest-dev libgmock-dev

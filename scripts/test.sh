@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the library and its tests (Debug, ASan and
-# UBSan) and runs every test through CTest.
+# Installs what is missing, checks that no file includes a header of a layer
+# above its own, builds the library and its tests (Debug, ASan and UBSan) and
+# runs every test through CTest.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 scripts/install-deps.sh
+python3 scripts/check-layers.py
 
 build=build/test
 jobs=$(nproc)

@@ -89,38 +89,41 @@ private:
 
 template <class Cls>
 void ButtonCore::DescribeButton(System::ComponentModel::TypeBuilder<Cls>& t) {
-    namespace CM = System::ComponentModel;
-    using System::Drawing::Color;
+    namespace SP = ShapeProperties;
     t.DefaultEvent("Click").DefaultProperty("Text");
     t.Property("Text", &Control::GetText, &ButtonCore::SetText)
         .Category("Options")
         .Localizable(true)
         .Description("The control's text.");
-    DescribeBorder(t, "Black", 0);
-    DescribeFillColor(t, "94, 148, 255");
-    t.Property("Animated", &ButtonCore::GetAnimated, &ButtonCore::SetAnimated)
-        .Description("If true, the control will be animated while interacting with the mouse.")
-        .DefaultValue(false);
-    t.Property("DefaultAutoSize", &ButtonCore::GetDefaultAutoSize, &ButtonCore::SetDefaultAutoSize)
-        .DisplayName("AutoSize")
-        .Description("Enables automatic resizing based.")
-        .DefaultValue(false);
-    t.Property("AutoSize", &Control::GetAutoSize, &Control::SetAutoSize).Browsable(false);
-    DescribeIndicateFocus(t, "The focus indicator.");
-    DescribeTransparency(t);
-    t.Property("ButtonMode", &ButtonCore::GetButtonMode, &ButtonCore::SetButtonMode)
-        .Description("The type of Button. The control can act as a toggle button, radio button, or general button.")
-        .DefaultValue(Enums::ButtonMode::DefaultButton);
-    t.Property("Checked", &ButtonCore::GetChecked, &ButtonCore::SetChecked).DefaultValue(false);
-    t.Property("Image", &ButtonCore::GetImage, &ButtonCore::SetImage)
-        .Description("The control's image.")
-        .DefaultValue(std::shared_ptr<System::Drawing::Image>());
-    t.Property("ImageSize", &ButtonCore::GetImageSize, &ButtonCore::SetImageSize)
-        .Description("The size of the control's image.")
-        .DefaultValue(System::TypeOf<System::Drawing::Size>(), "20, 20");
-    t.Property("Tile", &ButtonCore::GetTile, &ButtonCore::SetTile).DefaultValue(false);
-    DescribeShadow(t);
-    DescribeDesignMode(t);
+    RoundedShape::Describe(
+        t, SP::BorderColor{"Black"}, SP::BorderThickness{0}, SP::BorderStyle{}, SP::FillColor{"94, 148, 255"},
+        [](auto& b) {
+            b.Property("Animated", &ButtonCore::GetAnimated, &ButtonCore::SetAnimated)
+                .Description("If true, the control will be animated while interacting with the mouse.")
+                .DefaultValue(false);
+            b.Property("DefaultAutoSize", &ButtonCore::GetDefaultAutoSize, &ButtonCore::SetDefaultAutoSize)
+                .DisplayName("AutoSize")
+                .Description("Enables automatic resizing based.")
+                .DefaultValue(false);
+            b.Property("AutoSize", &Control::GetAutoSize, &Control::SetAutoSize).Browsable(false);
+            DescribeIndicateFocus(b, "The focus indicator.");
+        },
+        SP::UseTransparentBackground{},
+        [](auto& b) {
+            b.Property("ButtonMode", &ButtonCore::GetButtonMode, &ButtonCore::SetButtonMode)
+                .Description(
+                    "The type of Button. The control can act as a toggle button, radio button, or general button.")
+                .DefaultValue(Enums::ButtonMode::DefaultButton);
+            b.Property("Checked", &ButtonCore::GetChecked, &ButtonCore::SetChecked).DefaultValue(false);
+            b.Property("Image", &ButtonCore::GetImage, &ButtonCore::SetImage)
+                .Description("The control's image.")
+                .DefaultValue(std::shared_ptr<System::Drawing::Image>());
+            b.Property("ImageSize", &ButtonCore::GetImageSize, &ButtonCore::SetImageSize)
+                .Description("The size of the control's image.")
+                .DefaultValue(System::TypeOf<System::Drawing::Size>(), "20, 20");
+            b.Property("Tile", &ButtonCore::GetTile, &ButtonCore::SetTile).DefaultValue(false);
+        },
+        SP::ShadowDecoration{}, SP::IsDesignMode{});
     t.Event("CheckedChanged", "Property Changed");
 }
 

@@ -33,9 +33,7 @@ void ImageControlCore::SetImageRotate(float value) {
 }
 
 void ImageControlCore::SetMouseState(Enums::MouseState value) {
-    if (value == mouseState_) return;
-    mouseState_ = value;
-    Invalidate();
+    Store(mouseState_, value);
 }
 
 void ImageControlCore::OnMouseEnter(System::EventArgs& e) {

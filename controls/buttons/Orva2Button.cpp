@@ -6,7 +6,8 @@ ORVA_REGISTER_TYPE(Orva2Button) {
     t.Description("A button with rounded corners, an optional border, shadow and image.").ToolboxItem(true);
     t.Designer("Orva.Qiv.Designer.ButtonDesigner");
     DescribeButton(t);
-    DescribeRadius(t);
+    RoundedShape::Describe(t, ShapeProperties::AutoRoundedCorners{}, ShapeProperties::BorderRadius{},
+                           ShapeProperties::CustomizableEdges{});
 }
 
 Orva2Button::Orva2Button() : Orva2Button(DefaultSize) {}

@@ -6,7 +6,8 @@ ORVA_REGISTER_TYPE(Orva2GradientButton) {
     t.Description("A button with rounded corners filled with a linear gradient.").ToolboxItem(true);
     t.Designer("Orva.Qiv.Designer.GradientButtonDesigner");
     DescribeButton(t);
-    DescribeRadius(t);
+    RoundedShape::Describe(t, ShapeProperties::AutoRoundedCorners{}, ShapeProperties::BorderRadius{},
+                           ShapeProperties::CustomizableEdges{});
     DescribeGradient(t);
 }
 

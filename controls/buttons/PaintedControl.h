@@ -9,8 +9,10 @@
 #include <utility>
 
 #include "controls/containers/RoundedPainter.h"
+#include "controls/containers/RoundedShape.h"
+#include "foundation/Helpers/ControlProperty.h"
+#include "foundation/Helpers/DesignMode.h"
 #include "foundation/Interfaces/IControl.h"
-#include "platform/componentmodel/LicenseManager.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/forms/ControlStyles.h"
 #include "platform/forms/PaintEventArgs.h"
@@ -24,10 +26,7 @@ public:
 
     // True while the forms designer hosts the control (the process-wide
     // usage mode, not the site).
-    bool IsDesignMode() const override {
-        return System::ComponentModel::LicenseManager::GetUsageMode() ==
-               System::ComponentModel::LicenseUsageMode::Designtime;
-    }
+    bool IsDesignMode() const override { return Helpers::DesignMode::FromUsageMode(); }
 
     bool GetIndicateFocus() const { return IndicateFocus_; }
     // A change is stored; it repaints only outside the designer.
@@ -71,21 +70,17 @@ protected:
     // Whether to draw the focus indicator now.
     bool ShowsFocus() const { return IndicateFocus_ && this->GetFocused(); }
 
-    // Stores a changed value and repaints.
+    // The library's setter contract (Helpers::ControlProperty): stores a
+    // changed value and repaints; returns whether it did.
     template <class T>
     bool Store(T& field, const T& value) {
-        if (field == value) return false;
-        field = value;
-        this->Invalidate();
-        return true;
+        return Helpers::ControlProperty::Store(*this, field, value);
     }
 
     // ---- type table helpers --------------------------------------------------------------
     template <class Cls>
     static void DescribeDesignMode(System::ComponentModel::TypeBuilder<Cls>& t) {
-        t.Property("IsDesignMode", &PaintedControl::IsDesignMode)
-            .Description("Gets a value that indicates whether the Component is currently in design mode.")
-            .Browsable(false);
+        RoundedShape::Describe(t, ShapeProperties::IsDesignMode{});
     }
     template <class Cls>
     static void DescribeIndicateFocus(System::ComponentModel::TypeBuilder<Cls>& t, const std::string& description) {
@@ -95,10 +90,7 @@ protected:
     }
     template <class Cls>
     static void DescribeTransparency(System::ComponentModel::TypeBuilder<Cls>& t) {
-        t.Property("UseTransparentBackground", &PaintedControl::GetUseTransparentBackground,
-                   &PaintedControl::SetUseTransparentBackground)
-            .Description("If true, the background will allow a transparent color.")
-            .DefaultValue(false);
+        RoundedShape::Describe(t, ShapeProperties::UseTransparentBackground{});
     }
 
 private:

@@ -7,10 +7,7 @@ using System::Windows::Forms::ControlStyles;
 
 ORVA_REGISTER_TYPE(Orva2ContainerControl) {
     t.ToolboxItem(true).ToolboxBitmap("System.Windows.Forms.Panel");
-    DescribeShape(t);
-    DescribeFillColor(t, "White");
-    DescribeBorders(t);
-    DescribeTransparency(t);
+    DescribePanel(t, "White");
 }
 
 Orva2ContainerControl::Orva2ContainerControl() : RoundedContainer(Color::White) {

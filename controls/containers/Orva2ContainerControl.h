@@ -4,7 +4,7 @@
 // starts at 200 x 200.
 #include "controls/containers/RoundedContainer.h"
 #include "platform/forms/ContainerControl.h"
-#include "platform/forms/Message.h"
+#include "platform/native/Message.h"
 
 namespace Orva::Qiv::WinForms {
 

@@ -12,16 +12,22 @@ using System::Windows::Forms::Padding;
 
 ORVA_REGISTER_TYPE(Orva2GradientPanel) {
     t.Description("A gradient panel control.").ToolboxItem(true).ToolboxBitmap("System.Windows.Forms.Panel");
-    DescribeShape(t);
-    DescribeFillColor(t, "");
-    t.Property("FillColor2", &Orva2GradientPanel::GetFillColor2, &Orva2GradientPanel::SetFillColor2)
-        .Description("The second fill BackColor in a gradient mode.")
-        .DefaultValue(System::TypeOf<Color>(), "");
-    DescribeBorders(t);
-    t.Property("GradientMode", &Orva2GradientPanel::GetGradientMode, &Orva2GradientPanel::SetGradientMode)
-        .Description("The gradient mode to be applied.")
-        .DefaultValue(LinearGradientMode::Horizontal);
-    DescribeTransparency(t);
+    namespace SP = ShapeProperties;
+    RoundedShape::Describe(
+        t, SP::AutoRoundedCorners{}, SP::BorderRadius{}, SP::IsDesignMode{}, SP::CustomizableEdges{},
+        SP::ShadowDecoration{}, SP::BorderStyle{}, SP::FillColor{""},
+        [](auto& b) {
+            b.Property("FillColor2", &Orva2GradientPanel::GetFillColor2, &Orva2GradientPanel::SetFillColor2)
+                .Description("The second fill BackColor in a gradient mode.")
+                .DefaultValue(System::TypeOf<Color>(), "");
+        },
+        SP::BorderColor{""}, SP::BorderThickness{0}, SP::CustomBorderColor{""}, SP::CustomBorderThickness{},
+        [](auto& b) {
+            b.Property("GradientMode", &Orva2GradientPanel::GetGradientMode, &Orva2GradientPanel::SetGradientMode)
+                .Description("The gradient mode to be applied.")
+                .DefaultValue(LinearGradientMode::Horizontal);
+        },
+        SP::UseTransparentBackground{});
 }
 
 Orva2GradientPanel::Orva2GradientPanel() {

@@ -2,6 +2,7 @@
 // The rounded panel with a two-colour linear-gradient fill, from FillColor to
 // FillColor2 in GradientMode.
 #include "controls/containers/RoundedContainer.h"
+#include "foundation/Helpers/ControlProperty.h"
 #include "platform/drawing/Drawing2D/LinearGradientMode.h"
 #include "platform/forms/Panel.h"
 
@@ -15,9 +16,11 @@ public:
     ~Orva2GradientPanel() override;
 
     virtual System::Drawing::Color GetFillColor2() const { return FillColor2_; }
-    virtual void SetFillColor2(System::Drawing::Color value) { Store(FillColor2_, value); }
+    virtual void SetFillColor2(System::Drawing::Color value) { Helpers::ControlProperty::Store(*this, FillColor2_, value); }
     virtual System::Drawing::Drawing2D::LinearGradientMode GetGradientMode() const { return GradientMode_; }
-    virtual void SetGradientMode(System::Drawing::Drawing2D::LinearGradientMode value) { Store(GradientMode_, value); }
+    virtual void SetGradientMode(System::Drawing::Drawing2D::LinearGradientMode value) {
+        Helpers::ControlProperty::Store(*this, GradientMode_, value);
+    }
 
 protected:
     // One gradient per paint over the client rectangle widened by a pixel on

@@ -6,10 +6,7 @@ using System::Windows::Forms::ControlStyles;
 
 ORVA_REGISTER_TYPE(Orva2Panel) {
     t.Description("An advanced panel control.").ToolboxItem(true).ToolboxBitmap("System.Windows.Forms.Panel");
-    DescribeShape(t);
-    DescribeFillColor(t, "");
-    DescribeBorders(t);
-    DescribeTransparency(t);
+    DescribePanel(t, "");
 }
 
 Orva2Panel::Orva2Panel() {

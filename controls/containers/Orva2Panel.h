@@ -6,7 +6,7 @@
 // container) and an optional see-through background. A new panel paints
 // nothing of its own: fill and border colours are Empty, thicknesses 0.
 #include "controls/containers/RoundedContainer.h"
-#include "platform/forms/Message.h"
+#include "platform/native/Message.h"
 #include "platform/forms/Panel.h"
 
 namespace Orva::Qiv::WinForms {

@@ -5,24 +5,17 @@
 #include <cstdint>
 #include <limits>
 
-#include "controls/containers/RoundedPainter.h"
 #include "foundation/Enums/EnumNames.h"
+#include "foundation/Helpers/DesignMode.h"
 #include "foundation/Helpers/GraphicsHelper.h"
 #include "foundation/Suite/CustomizableEdges.h"
-#include "foundation/Suite/EdgesConverter.h"
 #include "foundation/Suite/ShadowDecoration.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/componentmodel/EnumConverter.h"
-#include "platform/componentmodel/LicenseManager.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/drawing/Bitmap.h"
-#include "platform/drawing/Drawing2D/GraphicsPath.h"
-#include "platform/drawing/Drawing2D/LinearGradientBrush.h"
 #include "platform/drawing/Graphics.h"
-#include "platform/drawing/GraphicsStateGuard.h"
-#include "platform/drawing/SolidBrush.h"
 #include "platform/drawing/StringFormat.h"
-#include "platform/drawing/TextureBrush.h"
 #include "platform/forms/ControlPaint.h"
 #include "platform/forms/Timer.h"
 
@@ -38,13 +31,9 @@ using System::Drawing::Graphics;
 using System::Drawing::Point;
 using System::Drawing::Rectangle;
 using System::Drawing::RectangleF;
-using System::Drawing::SolidBrush;
 using System::Drawing::StringAlignment;
-using System::Drawing::StringFormat;
-using System::Drawing::StringFormatFlags;
 using System::Drawing::Drawing2D::DashStyle;
 using System::Drawing::Drawing2D::LinearGradientMode;
-using System::Drawing::Drawing2D::SmoothingMode;
 using System::Drawing::Text::TextRenderingHint;
 using System::Windows::Forms::ControlStyles;
 using System::Windows::Forms::HorizontalAlignment;
@@ -75,35 +64,11 @@ ORVA_REGISTER_TYPE(Orva2ProgressBar) {
     t.Event("MaximumChanged").Event("MinimumChanged").Event("ValueChanged");
 
     using P = Orva2ProgressBar;
+    namespace SP = ShapeProperties;
     const System::Type& color = System::TypeOf<Color>();
-    t.Property("AutoRoundedCorners", &P::GetAutoRoundedCorners, &P::SetAutoRoundedCorners)
-        .Description("If true, the border on the control is rounded off automatically.")
-        .DefaultValue(false);
-    t.Property("BorderRadius", &P::GetBorderRadius, &P::SetBorderRadius)
-        .Description("The curve angle of the control on all angles.")
-        .ShouldSerialize([](const P& bar) { return bar.BorderRadius_ > 0; });
-    t.Property("BorderStyle", &P::GetBorderStyle, &P::SetBorderStyle)
-        .Description("The css-like style of the border. You can customize the border to meet your design needs.")
-        .DefaultValue(DashStyle::Solid);
-    t.Property("BorderColor", &P::GetBorderColor, &P::SetBorderColor)
-        .Description("The control's border color.")
-        .DefaultValue(color, "Black");
-    t.Property("BorderThickness", &P::GetBorderThickness, &P::SetBorderThickness)
-        .Description("The border thickness. The higher the value, the thicker the border.")
-        .DefaultValue(0);
-    t.Property("IsDesignMode", &P::IsDesignMode)
-        .Description("Gets a value that indicates whether the Component is currently in design mode.")
-        .Browsable(false);
-    t.Property("CustomizableEdges", &P::GetCustomizableEdges, &P::SetCustomizableEdges)
-        .Description("Style the control's border sides.")
-        .DesignerSerializationVisibility(CM::DesignerSerializationVisibility::Content)
-        .Converter<Suite::EdgesConverter>();
-    t.Property("ShadowDecoration", &P::GetShadowDecoration, &P::SetShadowDecoration)
-        .Description("Shadow property of the control.")
-        .DesignerSerializationVisibility(CM::DesignerSerializationVisibility::Content);
-    t.Property("UseTransparentBackground", &P::GetUseTransparentBackground, &P::SetUseTransparentBackground)
-        .Description("If true, the background will allow a transparent color.")
-        .DefaultValue(false);
+    RoundedShape::Describe(t, SP::AutoRoundedCorners{}, SP::BorderRadius{}, SP::BorderStyle{}, SP::BorderColor{"Black"},
+                           SP::BorderThickness{0}, SP::IsDesignMode{}, SP::CustomizableEdges{}, SP::ShadowDecoration{},
+                           SP::UseTransparentBackground{});
     // The designer's default differs from the constructor's value, so the
     // designer writes the hint of a new bar.
     t.Property("TextRenderingHint", &P::GetTextRenderingHint, &P::SetTextRenderingHint)
@@ -141,9 +106,7 @@ ORVA_REGISTER_TYPE(Orva2ProgressBar) {
     t.Property("ProgressBrushMode", &P::GetProgressBrushMode, &P::SetProgressBrushMode)
         .Description("The progress bar brush mode.")
         .DefaultValue(BrushMode::Gradient);
-    t.Property("FillColor", &P::GetFillColor, &P::SetFillColor)
-        .Description("The BackColor that will fill the control.")
-        .DefaultValue(color, "213, 218, 223");
+    RoundedShape::Describe(t, SP::FillColor{"213, 218, 223"});
     t.Property("GradientMode", &P::GetGradientMode, &P::SetGradientMode)
         .Description("The gradient mode to be applied.")
         .DefaultValue(LinearGradientMode::Horizontal);
@@ -165,17 +128,14 @@ ORVA_REGISTER_TYPE(Orva2ProgressBar) {
 Orva2ProgressBar::Orva2ProgressBar() : Orva2ProgressBar(Orientation::Horizontal) {}
 
 Orva2ProgressBar::Orva2ProgressBar(Orientation orientation)
-    : ProgressColor_(Suite::SuitePalette::Green()),
-      ProgressColor2_(Suite::SuitePalette::Green()),
-      FillColor_(Color::FromArgb(213, 218, 223)) {
+    : Shape_(*this, this), ProgressColor_(Suite::SuitePalette::Green()), ProgressColor2_(Suite::SuitePalette::Green()) {
+    Shape_.SetBorderColor(Color::Black);
+    Shape_.SetFillColor(Suite::SuitePalette::Cloud());
     SetStyle(ControlStyles::UserPaint | ControlStyles::ResizeRedraw | ControlStyles::Selectable |
                  ControlStyles::UserMouse | ControlStyles::SupportsTransparentBackColor |
                  ControlStyles::AllPaintingInWmPaint | ControlStyles::OptimizedDoubleBuffer,
              true);
     SetDoubleBuffered(true);
-    ShadowDecoration_ = std::make_shared<Suite::ShadowDecoration>(this);
-    CustomizableEdges_ = std::make_shared<Suite::CustomizableEdges>();
-    CustomizableEdges_->SetParent(this);
     TM_ = std::make_unique<System::Windows::Forms::Timer>();
     TM_->SetInterval(MarqueeInterval);
     TM_->Tick += [this] { OnMarqueeTick(); };
@@ -184,10 +144,8 @@ Orva2ProgressBar::Orva2ProgressBar(Orientation orientation)
 }
 
 Orva2ProgressBar::~Orva2ProgressBar() {
-    // The timer goes with the bar; a shadow that an application still holds
-    // lets go of it before the bar's parts are torn down.
+    // The timer goes with the bar (the shape part lets go of the shadow).
     TM_.reset();
-    if (ShadowDecoration_ && ShadowDecoration_->GetParent() == this) ShadowDecoration_->Dispose();
 }
 
 void Orva2ProgressBar::Dispose(bool disposing) {
@@ -197,41 +155,7 @@ void Orva2ProgressBar::Dispose(bool disposing) {
 
 // ---- shape ----------------------------------------------------------------------------------
 
-void Orva2ProgressBar::SetAutoRoundedCorners(bool value) { Store(AutoRoundedCorners_, value); }
-
-int Orva2ProgressBar::GetBorderRadius() const {
-    return RoundedPainter::EffectiveRadius(AutoRoundedCorners_, BorderRadius_, GetSize());
-}
-
-void Orva2ProgressBar::SetBorderRadius(int value) {
-    if (value == BorderRadius_) return;
-    BorderRadius_ = std::max(value, 0);
-    if (ShadowDecoration_) ShadowDecoration_->UpdateBorderRadius(BorderRadius_);
-    Invalidate();
-}
-
-void Orva2ProgressBar::SetBorderStyle(DashStyle value) { Store(BorderStyle_, value); }
-void Orva2ProgressBar::SetBorderColor(Color value) { Store(BorderColor_, value); }
-void Orva2ProgressBar::SetBorderThickness(int value) { Store(BorderThickness_, value); }
-
-bool Orva2ProgressBar::IsDesignMode() const {
-    return CM::LicenseManager::GetUsageMode() == CM::LicenseUsageMode::Designtime;
-}
-
-void Orva2ProgressBar::SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value) {
-    if (value == CustomizableEdges_) return;
-    CustomizableEdges_ = std::move(value);
-    if (CustomizableEdges_) CustomizableEdges_->SetParent(this);
-    Invalidate();
-}
-
-void Orva2ProgressBar::SetShadowDecoration(std::shared_ptr<Suite::ShadowDecoration> value) {
-    if (value == ShadowDecoration_) return;
-    ShadowDecoration_ = std::move(value);
-    if (ShadowDecoration_) ShadowDecoration_->SetParent(this);
-}
-
-void Orva2ProgressBar::SetUseTransparentBackground(bool value) { Store(UseTransparentBackground_, value); }
+bool Orva2ProgressBar::IsDesignMode() const { return Helpers::DesignMode::FromUsageMode(); }
 
 // ---- text -------------------------------------------------------------------------------------
 
@@ -324,7 +248,7 @@ void Orva2ProgressBar::SetStyle(ProgressBarStyle value) {
     Style_ = value;
     if (GetEnabled()) {
         // The block moves only at run time; in the designer it stays at the start.
-        if (value == ProgressBarStyle::Marquee && !GetDesignMode()) {
+        if (value == ProgressBarStyle::Marquee && !Helpers::DesignMode::FromSite(*this)) {
             TM_->Start();
         } else {
             TM_->Stop();
@@ -337,7 +261,6 @@ void Orva2ProgressBar::SetStyle(ProgressBarStyle value) {
 void Orva2ProgressBar::SetProgressColor(Color value) { Store(ProgressColor_, value); }
 void Orva2ProgressBar::SetProgressColor2(Color value) { Store(ProgressColor2_, value); }
 void Orva2ProgressBar::SetProgressBrushMode(BrushMode value) { Store(ProgressBrushMode_, value); }
-void Orva2ProgressBar::SetFillColor(Color value) { Store(FillColor_, value); }
 void Orva2ProgressBar::SetGradientMode(LinearGradientMode value) { Store(GradientMode_, value); }
 
 float Orva2ProgressBar::ProgressLength() const {
@@ -362,132 +285,63 @@ Rectangle Orva2ProgressBar::GetProgressRectangle() const {
     return Backwards_ ? Rectangle(0, p, w, n) : Rectangle(0, h - n - p, w, n);
 }
 
-std::unique_ptr<System::Drawing::Brush> Orva2ProgressBar::CreateProgressBrush() const {
-    switch (ProgressBrushMode_) {
-        case BrushMode::Gradient: {
-            // One gradient over the whole track: a growing bar uncovers more of it.
-            const Rectangle r = GetClientRectangle();
-            return std::make_unique<System::Drawing::Drawing2D::LinearGradientBrush>(
-                Rectangle(r.X - 1, r.Y, r.Width + 2, r.Height), ProgressColor_, ProgressColor2_, GradientMode_);
-        }
-        case BrushMode::SolidTransition:
-            return std::make_unique<SolidBrush>(GraphicsHelper::Interpolate(
-                ProgressColor_, ProgressColor2_, static_cast<int>(GetProgressTotalPercent())));
-        case BrushMode::Solid:
-        default:
-            return std::make_unique<SolidBrush>(ProgressColor_.IsEmpty() ? ProgressColor2_ : ProgressColor_);
-    }
-}
-
 // ---- painting -----------------------------------------------------------------------------------
 
-void Orva2ProgressBar::BasePaint(Graphics& g) {
-    const Rectangle client = GetClientRectangle();
-    if (client.Width <= 0 || client.Height <= 0) return;
-    const int radius = GetBorderRadius();
-    const Suite::CustomizableEdges* edges = CustomizableEdges_.get();
-
-    // The track's outline (radius above 0): filled, then the progress part's clip.
-    System::Drawing::Drawing2D::GraphicsPath outline;
-    if (radius > 0)
-        outline = GraphicsHelper::RoundRect(GraphicsHelper::SmoothRect(RectangleF(client)),
-                                            static_cast<float>(radius) * 2.0f, edges);
-    SolidBrush fill(FillColor_);
-    if (radius <= 0) {
-        g.FillRectangle(fill, client);
-    } else {
-        g.SetSmoothingMode(SmoothingMode::AntiAlias);
-        g.FillPath(fill, outline);
+ProgressBarLook Orva2ProgressBar::GatherLook() const {
+    ProgressBarLook look;
+    look.client = GetClientRectangle();
+    look.radius = GetBorderRadius();
+    look.edges = Shape_.GetCustomizableEdges().get();
+    look.fillColor = Shape_.GetFillColor();
+    look.showProgress = Value_ > 0 || Style_ == ProgressBarStyle::Marquee;
+    if (look.showProgress) {
+        look.progress = GetProgressRectangle();
+        look.brushMode = ProgressBrushMode_;
+        look.progressColor = ProgressColor_;
+        look.progressColor2 = ProgressColor2_;
+        look.gradientMode = GradientMode_;
+        if (ProgressBrushMode_ == BrushMode::SolidTransition)
+            look.transitionPercent = static_cast<int>(GetProgressTotalPercent());
     }
-
-    if (Value_ > 0 || Style_ == ProgressBarStyle::Marquee) PaintProgress(g, radius, outline);
-
-    if (BorderThickness_ > 0) {
-        SolidBrush border(BorderColor_);
-        if (radius > 0)
-            GraphicsHelper::DrawRoundBorder(g, border, client, radius, BorderThickness_, BorderStyle_, edges);
-        else
-            GraphicsHelper::DrawBorder(g, border, client, BorderThickness_, BorderStyle_);
+    look.borderColor = Shape_.GetBorderColor();
+    look.borderThickness = Shape_.GetBorderThickness();
+    look.borderStyle = Shape_.GetBorderStyle();
+    if (ShowText_) {
+        switch (TextMode_) {
+            case ProgressBarTextMode::Percentage:
+                look.text = GetProgressPercentText();
+                break;
+            case ProgressBarTextMode::Value:
+                look.text = std::to_string(Value_);
+                break;
+            case ProgressBarTextMode::Custom:
+                look.text = GetText();
+                break;
+        }
+        look.font = GetFont();
+        look.foreColor = GetForeColor();
+        look.textRenderingHint = TextRenderingHint_;
+        look.textLayout = RectangleF(static_cast<float>(TextOffset_.X), static_cast<float>(TextOffset_.Y),
+                                     static_cast<float>(GetWidth()), static_cast<float>(GetHeight()));
+        // Left is the start of the bar, Right its end (top and bottom when vertical).
+        const float shift = TextAlign_ == HorizontalAlignment::Left    ? 10.0f
+                            : TextAlign_ == HorizontalAlignment::Right ? -10.0f
+                                                                       : 0.0f;
+        const StringAlignment along = GraphicsHelper::HorToStringAlign(TextAlign_);
+        if (IsVertical()) {
+            look.textLayout.Y += shift;
+            look.textAlignment = StringAlignment::Center;
+            look.textLineAlignment = along;
+        } else {
+            look.textLayout.X += shift;
+            look.textAlignment = along;
+            look.textLineAlignment = StringAlignment::Center;
+        }
     }
-
-    PaintText(g);
+    return look;
 }
 
-void Orva2ProgressBar::PaintProgress(Graphics& g, int radius,
-                                     const System::Drawing::Drawing2D::GraphicsPath& outline) {
-    const Rectangle part = GetProgressRectangle();
-    std::unique_ptr<System::Drawing::Brush> brush = CreateProgressBrush();
-    if (radius <= 0) {
-        g.FillRectangle(*brush, part);
-        return;
-    }
-    // The part, rounded at both ends, goes into a transparent layer; the
-    // track's outline is then filled from that layer, so the part never
-    // leaves the rounded track. The layer only needs to hold what the part's
-    // outline can touch (with a pixel of antialiasing around it): outside
-    // that a layer of the bar's size would be transparent and change
-    // nothing, so the fill is clipped to it and gives the same pixels.
-    const Rectangle client = GetClientRectangle();
-    const Suite::CustomizableEdges* edges = CustomizableEdges_.get();
-    const float size = static_cast<float>(radius) * 2.0f;
-    const System::Drawing::Drawing2D::GraphicsPath partPath =
-        GraphicsHelper::RoundRect(GraphicsHelper::SmoothRect(RectangleF(part)), size, edges);
-    const RectangleF reach = partPath.GetBounds();
-    const int left = static_cast<int>(std::floor(reach.X)) - 1, top = static_cast<int>(std::floor(reach.Y)) - 1;
-    const int right = static_cast<int>(std::ceil(reach.GetRight())) + 2;
-    const int bottom = static_cast<int>(std::ceil(reach.GetBottom())) + 2;
-    const Rectangle area = Rectangle::Intersect(Rectangle(left, top, right - left, bottom - top), client);
-    if (area.Width <= 0 || area.Height <= 0) return;
-    auto layer = std::make_shared<Bitmap>(area.Width, area.Height);
-    {
-        std::unique_ptr<Graphics> lg = Graphics::FromImage(*layer);
-        lg->TranslateTransform(static_cast<float>(-area.X), static_cast<float>(-area.Y));
-        lg->SetSmoothingMode(SmoothingMode::AntiAlias);
-        lg->FillPath(*brush, partPath);
-    }
-    System::Drawing::TextureBrush texture(layer);
-    texture.TranslateTransform(static_cast<float>(area.X), static_cast<float>(area.Y));
-    System::Drawing::GraphicsStateGuard keep(g);
-    g.IntersectClip(area);
-    g.FillPath(texture, outline);
-}
-
-void Orva2ProgressBar::PaintText(Graphics& g) {
-    std::string text;
-    switch (TextMode_) {
-        case ProgressBarTextMode::Percentage:
-            text = GetProgressPercentText();
-            break;
-        case ProgressBarTextMode::Value:
-            text = std::to_string(Value_);
-            break;
-        case ProgressBarTextMode::Custom:
-            text = GetText();
-            break;
-    }
-    if (!ShowText_) return;
-    g.SetSmoothingMode(SmoothingMode::HighQuality);
-    g.SetTextRenderingHint(TextRenderingHint_);
-    RectangleF layout(static_cast<float>(TextOffset_.X), static_cast<float>(TextOffset_.Y),
-                      static_cast<float>(GetWidth()), static_cast<float>(GetHeight()));
-    // Left is the start of the bar, Right its end (top and bottom when vertical).
-    const float shift = TextAlign_ == HorizontalAlignment::Left    ? 10.0f
-                        : TextAlign_ == HorizontalAlignment::Right ? -10.0f
-                                                                   : 0.0f;
-    StringFormat format(StringFormatFlags::LineLimit);
-    const StringAlignment along = GraphicsHelper::HorToStringAlign(TextAlign_);
-    if (IsVertical()) {
-        layout.Y += shift;
-        format.SetAlignment(StringAlignment::Center);
-        format.SetLineAlignment(along);
-    } else {
-        layout.X += shift;
-        format.SetAlignment(along);
-        format.SetLineAlignment(StringAlignment::Center);
-    }
-    SolidBrush ink(GetForeColor());
-    g.DrawString(text, GetFont(), ink, layout, &format);
-}
+void Orva2ProgressBar::BasePaint(Graphics& g) { PaintProgressBar(g, GatherLook()); }
 
 void Orva2ProgressBar::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
     if (GetEnabled()) {
@@ -505,7 +359,7 @@ void Orva2ProgressBar::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
 
 void Orva2ProgressBar::OnPaintBackground(System::Windows::Forms::PaintEventArgs& e) {
     Control::OnPaintBackground(e);
-    if (UseTransparentBackground_) RoundedPainter::PaintTransparentBackground(*this, e);
+    Shape_.PaintBackground(e);
 }
 
 void Orva2ProgressBar::OnHandleCreated(System::EventArgs& e) { Control::OnHandleCreated(e); }

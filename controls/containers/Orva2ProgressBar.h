@@ -21,9 +21,12 @@
 #include <memory>
 #include <string>
 
+#include "controls/containers/ProgressBarLook.h"
+#include "controls/containers/RoundedShape.h"
 #include "foundation/Enums/BrushMode.h"
 #include "foundation/Enums/MouseState.h"
 #include "foundation/Enums/ProgressBarTextMode.h"
+#include "foundation/Helpers/ControlProperty.h"
 #include "foundation/Interfaces/IControl.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "foundation/Suite/ShadowDecoration.h"
@@ -39,12 +42,8 @@
 #include "platform/forms/ProgressBarStyle.h"
 
 namespace System::Drawing {
-class Brush;
 class Graphics;
-namespace Drawing2D {
-class GraphicsPath;
 }
-}  // namespace System::Drawing
 
 namespace System::Windows::Forms {
 class Timer;
@@ -54,6 +53,7 @@ namespace Orva::Qiv::WinForms {
 
 class Orva2ProgressBar : public System::Windows::Forms::Control, public Interfaces::IControl {
     ORVA_OBJECT(Orva2ProgressBar, System::Windows::Forms::Control, "Orva.Qiv.WinForms.Orva2ProgressBar")
+    friend class RoundedShape;
 
 public:
     // A horizontal bar, 300 x 30.
@@ -62,33 +62,37 @@ public:
     using Control::Dispose;
 
     // ---- shape ------------------------------------------------------------------------------
-    bool GetAutoRoundedCorners() const { return AutoRoundedCorners_; }
-    void SetAutoRoundedCorners(bool value);
+    bool GetAutoRoundedCorners() const { return Shape_.GetAutoRoundedCorners(); }
+    void SetAutoRoundedCorners(bool value) { Shape_.SetAutoRoundedCorners(value); }
     // The radius rule's value: the stored radius, or with AutoRoundedCorners
     // half the smaller side less 1.
-    int GetBorderRadius() const;
+    int GetBorderRadius() const { return Shape_.GetBorderRadius(); }
     // A negative radius is stored as 0; the shadow learns the new radius.
-    void SetBorderRadius(int value);
-    System::Drawing::Drawing2D::DashStyle GetBorderStyle() const { return BorderStyle_; }
-    void SetBorderStyle(System::Drawing::Drawing2D::DashStyle value);
-    System::Drawing::Color GetBorderColor() const { return BorderColor_; }
-    void SetBorderColor(System::Drawing::Color value);
+    void SetBorderRadius(int value) { Shape_.SetBorderRadius(value); }
+    System::Drawing::Drawing2D::DashStyle GetBorderStyle() const { return Shape_.GetBorderStyle(); }
+    void SetBorderStyle(System::Drawing::Drawing2D::DashStyle value) { Shape_.SetBorderStyle(value); }
+    System::Drawing::Color GetBorderColor() const { return Shape_.GetBorderColor(); }
+    void SetBorderColor(System::Drawing::Color value) { Shape_.SetBorderColor(value); }
     // Below 1 draws no border.
-    int GetBorderThickness() const { return BorderThickness_; }
-    void SetBorderThickness(int value);
+    int GetBorderThickness() const { return Shape_.GetBorderThickness(); }
+    void SetBorderThickness(int value) { Shape_.SetBorderThickness(value); }
     // True while the forms designer hosts the control (the process-wide
     // usage mode, not the site).
     bool IsDesignMode() const override;
-    std::shared_ptr<Suite::CustomizableEdges> GetCustomizableEdges() const { return CustomizableEdges_; }
+    std::shared_ptr<Suite::CustomizableEdges> GetCustomizableEdges() const { return Shape_.GetCustomizableEdges(); }
     // Adopts the new corners (its Parent becomes the bar); null rounds all four.
-    void SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value);
-    std::shared_ptr<Suite::ShadowDecoration> GetShadowDecoration() const { return ShadowDecoration_; }
+    void SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value) {
+        Shape_.SetCustomizableEdges(std::move(value));
+    }
+    std::shared_ptr<Suite::ShadowDecoration> GetShadowDecoration() const { return Shape_.GetShadowDecoration(); }
     // Adopts the new shadow; the bar is not repainted.
-    void SetShadowDecoration(std::shared_ptr<Suite::ShadowDecoration> value);
+    void SetShadowDecoration(std::shared_ptr<Suite::ShadowDecoration> value) {
+        Shape_.SetShadowDecoration(std::move(value));
+    }
     // Paints the siblings behind the bar under its unpainted parts; the first
     // paint makes BackColor Transparent.
-    bool GetUseTransparentBackground() const { return UseTransparentBackground_; }
-    void SetUseTransparentBackground(bool value);
+    bool GetUseTransparentBackground() const { return Shape_.GetUseTransparentBackground(); }
+    void SetUseTransparentBackground(bool value) { Shape_.SetUseTransparentBackground(value); }
 
     // ---- text -------------------------------------------------------------------------------
     System::Drawing::Text::TextRenderingHint GetTextRenderingHint() const { return TextRenderingHint_; }
@@ -141,8 +145,8 @@ public:
     void SetProgressColor2(System::Drawing::Color value);
     Enums::BrushMode GetProgressBrushMode() const { return ProgressBrushMode_; }
     void SetProgressBrushMode(Enums::BrushMode value);
-    System::Drawing::Color GetFillColor() const { return FillColor_; }
-    void SetFillColor(System::Drawing::Color value);
+    System::Drawing::Color GetFillColor() const { return Shape_.GetFillColor(); }
+    void SetFillColor(System::Drawing::Color value) { Shape_.SetFillColor(value); }
     System::Drawing::Drawing2D::LinearGradientMode GetGradientMode() const { return GradientMode_; }
     void SetGradientMode(System::Drawing::Drawing2D::LinearGradientMode value);
 
@@ -187,8 +191,14 @@ protected:
     // Stops the marquee for good, then the control's own disposal.
     void Dispose(bool disposing) override;
 
-    // The whole face: track, progress, border, text.
+    // The whole face: track, progress, border, text (PaintProgressBar over
+    // GatherLook).
     void BasePaint(System::Drawing::Graphics& g);
+    // This paint's state, from the properties.
+    ProgressBarLook GatherLook() const;
+
+    RoundedShape& Shape() { return Shape_; }
+    const RoundedShape& Shape() const { return Shape_; }
 
 private:
     // The marquee's step: how often the block moves (ms), and how far (pixels).
@@ -197,29 +207,14 @@ private:
 
     template <class T>
     void Store(T& field, const T& value) {
-        if (field == value) return;
-        field = value;
-        Invalidate();
+        Helpers::ControlProperty::Store(*this, field, value);
     }
     bool IsVertical() const { return Orientation_ == System::Windows::Forms::Orientation::Vertical; }
     // The progress part's length along the bar, before truncation.
     float ProgressLength() const;
-    // A new brush for the progress part.
-    std::unique_ptr<System::Drawing::Brush> CreateProgressBrush() const;
-    // outline: the track's rounded outline (unused with a radius of 0 or less).
-    void PaintProgress(System::Drawing::Graphics& g, int radius,
-                       const System::Drawing::Drawing2D::GraphicsPath& outline);
-    void PaintText(System::Drawing::Graphics& g);
     void OnMarqueeTick();
 
-    bool AutoRoundedCorners_ = false;
-    int BorderRadius_ = 0;
-    System::Drawing::Drawing2D::DashStyle BorderStyle_ = System::Drawing::Drawing2D::DashStyle::Solid;
-    System::Drawing::Color BorderColor_ = System::Drawing::Color::Black;
-    int BorderThickness_ = 0;
-    std::shared_ptr<Suite::CustomizableEdges> CustomizableEdges_;
-    std::shared_ptr<Suite::ShadowDecoration> ShadowDecoration_;
-    bool UseTransparentBackground_ = false;
+    RoundedShape Shape_;
     System::Windows::Forms::Orientation Orientation_ = System::Windows::Forms::Orientation::Horizontal;
     int marqueeLocation_ = 0;
     std::unique_ptr<System::Windows::Forms::Timer> TM_;
@@ -234,7 +229,6 @@ private:
     System::Drawing::Color ProgressColor_;
     System::Drawing::Color ProgressColor2_;
     Enums::BrushMode ProgressBrushMode_ = Enums::BrushMode::Gradient;
-    System::Drawing::Color FillColor_;
     System::Drawing::Drawing2D::LinearGradientMode GradientMode_ =
         System::Drawing::Drawing2D::LinearGradientMode::Horizontal;
     Enums::ProgressBarTextMode TextMode_ = Enums::ProgressBarTextMode::Percentage;

@@ -58,7 +58,9 @@ void RoundedPainter::PaintTransparentBackground(Control& control, System::Window
     }
 }
 
-void RoundedPainter::PaintRoundedFill(Graphics& g, Rectangle client, int radius, const Fill& fill) {
+void RoundedPainter::PaintRoundedFill(Graphics& g, const Fill& fill) {
+    const Rectangle client = fill.bounds;
+    const int radius = fill.radius;
     if (radius > 0) {
         g.SetSmoothingMode(D2::SmoothingMode::AntiAlias);
         const float size = static_cast<float>(radius) * 2.0f;

@@ -47,8 +47,12 @@ public:
     static void PaintTransparentBackground(System::Windows::Forms::Control& control,
                                            System::Windows::Forms::PaintEventArgs& e);
 
-    // What the rounded fill pass draws.
+    // What the rounded fill pass draws: the plain paint state that a control
+    // gathers from its properties for one paint (see RoundedShape::Face).
     struct Fill {
+        // The area (the client rectangle) and the radius rule's value.
+        System::Drawing::Rectangle bounds;
+        int radius = 0;
         // The fill's brush; null fills nothing.
         const System::Drawing::Brush* brush = nullptr;
         // The plain-rectangle fill runs with SmoothingMode Default (gradient
@@ -63,12 +67,11 @@ public:
         const Suite::CustomizableEdges* edges = nullptr;
     };
 
-    // The rounded fill pass over the client rectangle with the effective
-    // radius: with a radius above 0 the rounded outline is filled
-    // (antialiased) and its border drawn; otherwise the rectangle and a
-    // rectangular border; then the custom border bands.
-    static void PaintRoundedFill(System::Drawing::Graphics& g, System::Drawing::Rectangle client, int radius,
-                                 const Fill& fill);
+    // The rounded fill pass over fill.bounds with fill.radius: with a radius
+    // above 0 the rounded outline is filled (antialiased) and its border
+    // drawn; otherwise the rectangle and a rectangular border; then the
+    // custom border bands.
+    static void PaintRoundedFill(System::Drawing::Graphics& g, const Fill& fill);
 };
 
 }  // namespace Orva::Qiv::WinForms

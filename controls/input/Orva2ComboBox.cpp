@@ -28,11 +28,10 @@ ORVA_REGISTER_TYPE(Orva2ComboBox) {
     t.Property("StartIndex", &Orva2ComboBox::GetStartIndex, &Orva2ComboBox::SetStartIndex)
         .Description("The starting or pre-selected index or position in the items list.")
         .DefaultValue(-1);
-    DescribeRadius(t);
-    DescribeBorder(t, "217, 221, 226", 1);
-    DescribeFillColor(t, "White");
-    DescribeShadow(t);
-    DescribeDesignMode(t);
+    namespace SP = ShapeProperties;
+    RoundedShape::Describe(t, SP::AutoRoundedCorners{}, SP::BorderRadius{}, SP::CustomizableEdges{},
+                           SP::BorderColor{"217, 221, 226"}, SP::BorderThickness{1}, SP::BorderStyle{},
+                           SP::FillColor{"White"}, SP::ShadowDecoration{}, SP::IsDesignMode{});
 }
 
 Orva2ComboBox::Orva2ComboBox() {

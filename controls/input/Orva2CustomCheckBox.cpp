@@ -70,11 +70,13 @@ void Orva2CustomCheckBox::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
         System::Drawing::GraphicsStateGuard guard(g);
         System::Drawing::SolidBrush fill(state.GetFillColor());
         RoundedPainter::Fill face;
+        face.bounds = client;
+        face.radius = state.GetBorderRadius();
         face.brush = &fill;
         face.borderColor = state.GetBorderColor();
         face.borderThickness = state.GetBorderThickness();
         face.borderStyle = BorderStyle_;
-        RoundedPainter::PaintRoundedFill(g, client, state.GetBorderRadius(), face);
+        RoundedPainter::PaintRoundedFill(g, face);
     }
     if (GetChecked() && client.Width > 4 && client.Height > 4) {
         System::Drawing::GraphicsStateGuard guard(g);

@@ -16,16 +16,17 @@ using System::Windows::Forms::TextFormatFlags;
 ORVA_REGISTER_TYPE(Orva2DateTimePicker) {
     t.Description("A date and time picker with rounded corners and a border.").ToolboxItem(true);
     t.Designer("Orva.Qiv.Designer.DateTimePickerDesigner");
-    DescribeRadius(t);
-    DescribeBorder(t, "Black", 0);
-    DescribeFillColor(t, "255, 136, 77");
-    t.Property("Animated", &Orva2DateTimePicker::GetAnimated, &Orva2DateTimePicker::SetAnimated)
-        .Description("If true, the control will be animated while interacting with the mouse.")
-        .DefaultValue(false);
-    DescribeIndicateFocus(t, "The focus indicator.");
-    DescribeTransparency(t);
-    DescribeShadow(t);
-    DescribeDesignMode(t);
+    namespace SP = ShapeProperties;
+    RoundedShape::Describe(
+        t, SP::AutoRoundedCorners{}, SP::BorderRadius{}, SP::CustomizableEdges{}, SP::BorderColor{"Black"},
+        SP::BorderThickness{0}, SP::BorderStyle{}, SP::FillColor{"255, 136, 77"},
+        [](auto& b) {
+            b.Property("Animated", &Orva2DateTimePicker::GetAnimated, &Orva2DateTimePicker::SetAnimated)
+                .Description("If true, the control will be animated while interacting with the mouse.")
+                .DefaultValue(false);
+            DescribeIndicateFocus(b, "The focus indicator.");
+        },
+        SP::UseTransparentBackground{}, SP::ShadowDecoration{}, SP::IsDesignMode{});
 }
 
 Orva2DateTimePicker::Orva2DateTimePicker() {

@@ -41,21 +41,22 @@ ORVA_REGISTER_TYPE(Orva2NumericUpDown) {
     t.Property("ForeColor", &Control::GetForeColor, &Control::SetForeColor)
         .Description("The foreground color of this control, which is used to display text.")
         .DefaultValue(System::TypeOf<Color>(), "Black");
-    DescribeRadius(t);
-    DescribeBorder(t, "213, 218, 223", 1);
-    DescribeFillColor(t, "White");
-    t.Property("UpDownButtonFillColor", &Orva2NumericUpDown::GetUpDownButtonFillColor,
-               &Orva2NumericUpDown::SetUpDownButtonFillColor)
-        .Description("The UpDown button fill color.")
-        .DefaultValue(System::TypeOf<Color>(), "94, 148, 255");
-    t.Property("UpDownButtonForeColor", &Orva2NumericUpDown::GetUpDownButtonForeColor,
-               &Orva2NumericUpDown::SetUpDownButtonForeColor)
-        .Description("The UpDown button ForeColor.")
-        .DefaultValue(System::TypeOf<Color>(), "80, 0, 0, 0");
-    DescribeIndicateFocus(t, "The focus indicator.");
-    DescribeTransparency(t);
-    DescribeShadow(t);
-    DescribeDesignMode(t);
+    namespace SP = ShapeProperties;
+    RoundedShape::Describe(
+        t, SP::AutoRoundedCorners{}, SP::BorderRadius{}, SP::CustomizableEdges{}, SP::BorderColor{"213, 218, 223"},
+        SP::BorderThickness{1}, SP::BorderStyle{}, SP::FillColor{"White"},
+        [](auto& b) {
+            b.Property("UpDownButtonFillColor", &Orva2NumericUpDown::GetUpDownButtonFillColor,
+                       &Orva2NumericUpDown::SetUpDownButtonFillColor)
+                .Description("The UpDown button fill color.")
+                .DefaultValue(System::TypeOf<Color>(), "94, 148, 255");
+            b.Property("UpDownButtonForeColor", &Orva2NumericUpDown::GetUpDownButtonForeColor,
+                       &Orva2NumericUpDown::SetUpDownButtonForeColor)
+                .Description("The UpDown button ForeColor.")
+                .DefaultValue(System::TypeOf<Color>(), "80, 0, 0, 0");
+            DescribeIndicateFocus(b, "The focus indicator.");
+        },
+        SP::UseTransparentBackground{}, SP::ShadowDecoration{}, SP::IsDesignMode{});
     t.Event("ValueChanged", "Action");
 }
 

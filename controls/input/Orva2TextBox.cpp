@@ -24,20 +24,23 @@ ORVA_REGISTER_TYPE(Orva2TextBox) {
     t.Property("ForeColor", &Control::GetForeColor, &Control::SetForeColor)
         .Description("The foreground color of this control, which is used to display text.")
         .DefaultValue(System::TypeOf<Color>(), "125, 137, 149");
-    DescribeRadius(t);
-    DescribeBorder(t, "213, 218, 223", 1);
-    DescribeFillColor(t, "White");
-    t.Property("PlaceholderForeColor", &Orva2TextBox::GetPlaceholderForeColor, &Orva2TextBox::SetPlaceholderForeColor)
-        .Description("The control's placeholder text ForeColor.")
-        .DefaultValue(System::TypeOf<Color>(), "193, 200, 207");
-    t.Property("Animated", &Orva2TextBox::GetAnimated, &Orva2TextBox::SetAnimated)
-        .Description("If true, the control will be animated while interacting with the mouse.")
-        .DefaultValue(false);
-    t.Property("Multiline", &Orva2TextBox::GetMultiline, &Orva2TextBox::SetMultiline).DefaultValue(false);
-    t.Property("ScrollBars", &Orva2TextBox::GetScrollBars, &Orva2TextBox::SetScrollBars)
-        .DefaultValue(System::Windows::Forms::ScrollBars::None);
-    DescribeShadow(t);
-    DescribeDesignMode(t);
+    namespace SP = ShapeProperties;
+    RoundedShape::Describe(
+        t, SP::AutoRoundedCorners{}, SP::BorderRadius{}, SP::CustomizableEdges{}, SP::BorderColor{"213, 218, 223"},
+        SP::BorderThickness{1}, SP::BorderStyle{}, SP::FillColor{"White"},
+        [](auto& b) {
+            b.Property("PlaceholderForeColor", &Orva2TextBox::GetPlaceholderForeColor,
+                       &Orva2TextBox::SetPlaceholderForeColor)
+                .Description("The control's placeholder text ForeColor.")
+                .DefaultValue(System::TypeOf<Color>(), "193, 200, 207");
+            b.Property("Animated", &Orva2TextBox::GetAnimated, &Orva2TextBox::SetAnimated)
+                .Description("If true, the control will be animated while interacting with the mouse.")
+                .DefaultValue(false);
+            b.Property("Multiline", &Orva2TextBox::GetMultiline, &Orva2TextBox::SetMultiline).DefaultValue(false);
+            b.Property("ScrollBars", &Orva2TextBox::GetScrollBars, &Orva2TextBox::SetScrollBars)
+                .DefaultValue(System::Windows::Forms::ScrollBars::None);
+        },
+        SP::ShadowDecoration{}, SP::IsDesignMode{});
 }
 
 Orva2TextBox::Orva2TextBox() {

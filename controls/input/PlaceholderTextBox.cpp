@@ -1,5 +1,6 @@
 #include "controls/input/PlaceholderTextBox.h"
 
+#include "foundation/Helpers/ControlProperty.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/Pen.h"
@@ -26,15 +27,11 @@ PlaceholderTextBox::PlaceholderTextBox() : PlaceholderForeColor_(Color::FromArgb
 PlaceholderTextBox::~PlaceholderTextBox() = default;
 
 void PlaceholderTextBox::SetPlaceholderText(const std::string& value) {
-    if (value == PlaceholderText_) return;
-    PlaceholderText_ = value;
-    Invalidate();
+    Helpers::ControlProperty::Store(*this, PlaceholderText_, value);
 }
 
 void PlaceholderTextBox::SetPlaceholderForeColor(Color value) {
-    if (value == PlaceholderForeColor_) return;
-    PlaceholderForeColor_ = value;
-    Invalidate();
+    Helpers::ControlProperty::Store(*this, PlaceholderForeColor_, value);
 }
 
 void PlaceholderTextBox::PaintText(System::Drawing::Graphics& g) {

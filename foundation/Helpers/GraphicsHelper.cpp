@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 
+#include "foundation/Helpers/DroppedException.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Brush.h"
@@ -430,7 +431,8 @@ void GraphicsHelper::DrawTextImage(Graphics& g, const std::string& text, Color f
         g.DrawString(text, font, brush, RectangleF(textBox), &format);
     } catch (const std::exception&) {
         // A text that cannot be laid out or an image that cannot be drawn
-        // leaves this paint without them.
+        // leaves this paint without them; nothing is reported to the caller.
+        DroppedException::Report("GraphicsHelper::DrawTextImage");
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/Suite/StateStore.h"
+#include "foundation/Helpers/ControlProperty.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/forms/Control.h"
 
@@ -30,18 +30,18 @@ ORVA_REGISTER_TYPE(CustomCheckBoxState) {
 
 CustomCheckBoxState::~CustomCheckBoxState() = default;
 
-void CustomCheckBoxState::SetFillColor(Color value) { Detail::StoreAndInvalidate(FillColor_, value, Parent_.Get()); }
+void CustomCheckBoxState::SetFillColor(Color value) { Helpers::ControlProperty::Store(Parent_.Get(), FillColor_, value); }
 
 void CustomCheckBoxState::SetBorderColor(Color value) {
-    Detail::StoreAndInvalidate(BorderColor_, value, Parent_.Get());
+    Helpers::ControlProperty::Store(Parent_.Get(), BorderColor_, value);
 }
 
 void CustomCheckBoxState::SetBorderRadius(int value) {
-    Detail::StoreAndInvalidate(BorderRadius_, std::max(value, 0), Parent_.Get());
+    Helpers::ControlProperty::Store(Parent_.Get(), BorderRadius_, std::max(value, 0));
 }
 
 void CustomCheckBoxState::SetBorderThickness(int value) {
-    Detail::StoreAndInvalidate(BorderThickness_, value, Parent_.Get());
+    Helpers::ControlProperty::Store(Parent_.Get(), BorderThickness_, value);
 }
 
 void CustomCheckBoxState::SetParent(System::Windows::Forms::Control* value) { Parent_ = value; }

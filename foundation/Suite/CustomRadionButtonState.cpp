@@ -1,6 +1,6 @@
 #include "foundation/Suite/CustomRadionButtonState.h"
 
-#include "foundation/Suite/StateStore.h"
+#include "foundation/Helpers/ControlProperty.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/forms/Control.h"
 
@@ -30,23 +30,23 @@ ORVA_REGISTER_TYPE(CustomRadionButtonState) {
 CustomRadionButtonState::~CustomRadionButtonState() = default;
 
 void CustomRadionButtonState::SetFillColor(Color value) {
-    Detail::StoreAndInvalidate(FillColor_, value, Parent_.Get());
+    Helpers::ControlProperty::Store(Parent_.Get(), FillColor_, value);
 }
 
 void CustomRadionButtonState::SetBorderColor(Color value) {
-    Detail::StoreAndInvalidate(BorderColor_, value, Parent_.Get());
+    Helpers::ControlProperty::Store(Parent_.Get(), BorderColor_, value);
 }
 
 void CustomRadionButtonState::SetInnerColor(Color value) {
-    Detail::StoreAndInvalidate(InnerColor_, value, Parent_.Get());
+    Helpers::ControlProperty::Store(Parent_.Get(), InnerColor_, value);
 }
 
 void CustomRadionButtonState::SetBorderThickness(int value) {
-    Detail::StoreAndInvalidate(BorderThickness_, value, Parent_.Get());
+    Helpers::ControlProperty::Store(Parent_.Get(), BorderThickness_, value);
 }
 
 void CustomRadionButtonState::SetInnerOffset(int value) {
-    Detail::StoreAndInvalidate(InnerOffset_, value, Parent_.Get());
+    Helpers::ControlProperty::Store(Parent_.Get(), InnerOffset_, value);
 }
 
 void CustomRadionButtonState::SetParent(System::Windows::Forms::Control* value) { Parent_ = value; }

@@ -1,7 +1,7 @@
 #include "foundation/Suite/CustomizableEdges.h"
 
 #include "foundation/Suite/EdgesConverter.h"
-#include "foundation/Suite/StateStore.h"
+#include "foundation/Helpers/ControlProperty.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/forms/Control.h"
 
@@ -21,11 +21,11 @@ CustomizableEdges::CustomizableEdges(bool bottomLeft, bool bottomRight, bool top
 
 CustomizableEdges::~CustomizableEdges() = default;
 
-void CustomizableEdges::SetTopLeft(bool value) { Detail::StoreAndInvalidate(TopLeft_, value, Parent_.Get()); }
-void CustomizableEdges::SetTopRight(bool value) { Detail::StoreAndInvalidate(TopRight_, value, Parent_.Get()); }
-void CustomizableEdges::SetBottomLeft(bool value) { Detail::StoreAndInvalidate(BottomLeft_, value, Parent_.Get()); }
+void CustomizableEdges::SetTopLeft(bool value) { Helpers::ControlProperty::Store(Parent_.Get(), TopLeft_, value); }
+void CustomizableEdges::SetTopRight(bool value) { Helpers::ControlProperty::Store(Parent_.Get(), TopRight_, value); }
+void CustomizableEdges::SetBottomLeft(bool value) { Helpers::ControlProperty::Store(Parent_.Get(), BottomLeft_, value); }
 void CustomizableEdges::SetBottomRight(bool value) {
-    Detail::StoreAndInvalidate(BottomRight_, value, Parent_.Get());
+    Helpers::ControlProperty::Store(Parent_.Get(), BottomRight_, value);
 }
 
 std::string CustomizableEdges::ToString() const {

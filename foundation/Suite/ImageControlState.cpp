@@ -1,7 +1,7 @@
 #include "foundation/Suite/ImageControlState.h"
 
 #include "foundation/Enums/EnumNames.h"
-#include "foundation/Suite/StateStore.h"
+#include "foundation/Helpers/ControlProperty.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/forms/Control.h"
 
@@ -34,21 +34,21 @@ System::Windows::Forms::Control* ImageControlState::ParentControl() const {
 }
 
 void ImageControlState::SetImage(std::shared_ptr<Image> value) {
-    Detail::StoreAndInvalidate(Image_, std::move(value), ParentControl());
+    Helpers::ControlProperty::Store(ParentControl(), Image_, std::move(value));
 }
 
-void ImageControlState::SetImageSize(Size value) { Detail::StoreAndInvalidate(ImageSize_, value, ParentControl()); }
+void ImageControlState::SetImageSize(Size value) { Helpers::ControlProperty::Store(ParentControl(), ImageSize_, value); }
 
 void ImageControlState::SetImageOffset(Point value) {
-    Detail::StoreAndInvalidate(ImageOffset_, value, ParentControl());
+    Helpers::ControlProperty::Store(ParentControl(), ImageOffset_, value);
 }
 
 void ImageControlState::SetImageFlip(Enums::FlipOrientation value) {
-    Detail::StoreAndInvalidate(ImageFlip_, value, ParentControl());
+    Helpers::ControlProperty::Store(ParentControl(), ImageFlip_, value);
 }
 
 void ImageControlState::SetImageRotate(float value) {
-    Detail::StoreAndInvalidate(ImageRotate_, value, ParentControl());
+    Helpers::ControlProperty::Store(ParentControl(), ImageRotate_, value);
 }
 
 }  // namespace Orva::Qiv::WinForms::Suite

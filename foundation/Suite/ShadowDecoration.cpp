@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "foundation/Enums/EnumNames.h"
+#include "foundation/Helpers/DroppedException.h"
 #include "foundation/Helpers/GraphicsHelper.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "foundation/Suite/EdgesConverter.h"
@@ -262,6 +263,7 @@ void ShadowDecoration::OnContainerPaint(PaintEventArgs& e) {
         Draw(e.GetGraphics(), control->GetBounds());
     } catch (const std::exception&) {
         // A shadow that cannot be drawn is left out of this paint.
+        Helpers::DroppedException::Report("ShadowDecoration paint");
     }
 }
 

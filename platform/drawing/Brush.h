@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <vector>
 
 namespace System::Drawing {
 
@@ -27,6 +28,14 @@ public:
     virtual cairo_pattern_t* CreateFillPattern(const BrushFillInfo& info) const {
         (void)info;
         return CreateNativePattern();
+    }
+    // Gradient brushes, whose pattern is costly to rasterise, describe
+    // everything that decides their pixels here and return true: Graphics then
+    // renders a fill once and reuses the raster for an equal fill (the same
+    // device path and description). Others return false.
+    virtual bool AppendRasterCacheKey(std::vector<double>& key) const {
+        (void)key;
+        return false;
     }
 
 protected:

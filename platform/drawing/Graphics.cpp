@@ -598,17 +598,18 @@ void Graphics::SetNativeSource(const Brush& brush) {
 }
 
 void Graphics::FillCurrentPath(const Brush& brush) {
-    if (auto* gradient = dynamic_cast<const LinearGradientBrush*>(&brush)) {
-        if (FillFromGradientCache(*gradient)) return;
-    }
+    if (FillFromGradientCache(brush)) return;
     SetNativeSource(brush);
     cairo_fill(cr_);
 }
 
-bool Graphics::FillFromGradientCache(const LinearGradientBrush& brush) {
+bool Graphics::FillFromGradientCache(const Brush& brush) {
     GradientCache& cache = GradientCache::Instance();
     // A raster holds coverage in its alpha, which only blends the same way under SourceOver.
     if (!cache.IsEnabled() || CompositingMode_ != CompositingMode::SourceOver) return false;
+    // Only brushes that describe their pixels are rasterised once.
+    std::vector<double> brushKey;
+    if (!brush.AppendRasterCacheKey(brushKey)) return false;
     // The raster covers the path's device extents cut to the clip.
     double x1, y1, x2, y2, cx1, cy1, cx2, cy2;
     cairo_matrix_t userToDevice;
@@ -643,7 +644,7 @@ bool Graphics::FillFromGradientCache(const LinearGradientBrush& brush) {
                        userToDevice.y0, double(cairo_get_fill_rule(cr_)), double(cairo_get_antialias(cr_)),
                        double(cairo_get_tolerance(cr_))});
     MovePathToOrigin(*path, originX, originY, d);
-    brush.AppendCacheKey(d);
+    d.insert(d.end(), brushKey.begin(), brushKey.end());
 
     cairo_fill_rule_t rule = cairo_get_fill_rule(cr_);
     cairo_antialias_t aa = cairo_get_antialias(cr_);

@@ -282,7 +282,7 @@ private:
     Drawing2D::Matrix DeviceMatrix() const;
     Drawing2D::Matrix PageMatrix() const;
     void FillCurrentPath(const Brush& brush);
-    bool FillFromGradientCache(const Drawing2D::LinearGradientBrush& brush);
+    bool FillFromGradientCache(const Brush& brush);
     void StrokePath(const Pen& pen, const Drawing2D::GraphicsPath& path);
     void DrawImageImpl(const Image& image, const RectangleF& srcRect, const Drawing2D::Matrix& srcToWorld,
                        const Imaging::ImageAttributes* attributes, bool clipToDest);

@@ -7,6 +7,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Compositor.h"
 #include "platform/forms/Detail/EnumArgument.h"
+#include "platform/forms/Detail/NativeScrollBarInput.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/InputRouter.h"
 #include "platform/native/HandleTable.h"
@@ -939,6 +940,19 @@ void Control::DefWndProc(Message& m) {
                 Detail::Compositor::RedrawSuspendedCount(on ? -1 : +1);
             }
             if (on) Invalidate(true);
+            m.Result = 0;
+            break;
+        }
+        case N::WM_NCLBUTTONDOWN:
+        case N::WM_NCLBUTTONDBLCLK: {
+            // A press on a native bar in the edge scrolls the control by
+            // the SB_ commands of the bar's parts.
+            const int bar = m.WParam == N::HTVSCROLL ? N::SB_VERT : m.WParam == N::HTHSCROLL ? N::SB_HORZ : -1;
+            if (bar >= 0) {
+                const Padding nc = GetNonClientEdge();
+                const Point client = PointToClient(Point(N::GET_X_LPARAM(m.LParam), N::GET_Y_LPARAM(m.LParam)));
+                Detail::NativeScrollBarInput::Press(*this, bar, Point(client.X + nc.Left, client.Y + nc.Top));
+            }
             m.Result = 0;
             break;
         }

@@ -46,7 +46,7 @@
 #include "platform/forms/MouseEventArgs.h"
 #include "platform/forms/PreviewKeyDownEventArgs.h"
 #include "platform/forms/LayoutEventArgs.h"
-#include "platform/forms/Message.h"
+#include "platform/native/Message.h"
 #include "platform/forms/Padding.h"
 #include "platform/forms/PaintEventArgs.h"
 #include "platform/forms/RightToLeft.h"

@@ -14,10 +14,12 @@
 #include "platform/drawing/Imaging/ImageAttributes.h"
 #include "platform/drawing/OffscreenLayer.h"
 #include "platform/drawing/Region.h"
+#include "platform/drawing/Pen.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/forms/Compositor.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/ControlPaint.h"
+#include "platform/forms/Detail/NativeScrollBarInput.h"
 #include "platform/forms/Detail/ScrollRange.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/SystemInformation.h"
@@ -338,35 +340,22 @@ void Control::OnPaintNonClient(Graphics& g) {
 
 void Control::DrawNativeScrollBar(Graphics& g, int bar, Rectangle bounds) {
     if (IsEmptyArea(bounds)) return;
-    N::SCROLLINFO si;
-    si.fMask = N::SIF_ALL;
-    if (!IsHandleCreated() || !N::HandleTable::Instance().GetScrollInfo(handle_, bar, si)) si = N::SCROLLINFO{};
-    const bool vertical = bar == N::SB_VERT;
+    const Detail::NativeBarLayout l = Detail::MeasureNativeBar(IsHandleCreated() ? handle_ : 0, bar, bounds);
     const Color track = Color::FromArgb(240, 240, 240);
     const Color arrowBox = Color::FromArgb(240, 240, 240);
     const Color glyph = Color::FromArgb(96, 96, 96);
     const Color thumb = Color::FromArgb(205, 205, 205);
     SolidBrush trackBrush(track);
     g.FillRectangle(trackBrush, bounds);
-
-    int length = vertical ? bounds.Height : bounds.Width;
-    int thickness = vertical ? bounds.Width : bounds.Height;
-    int arrow = vertical ? SystemInformation::GetVerticalScrollBarArrowHeight()
-                         : SystemInformation::GetHorizontalScrollBarArrowWidth();
-    arrow = std::min(arrow, length / 2);
-    auto box = [&](int offset, int len) {
-        return vertical ? Rectangle(bounds.X, bounds.Y + offset, thickness, len)
-                        : Rectangle(bounds.X + offset, bounds.Y, len, thickness);
-    };
     // Arrow buttons with a small triangle each.
     SolidBrush boxBrush(arrowBox), glyphBrush(glyph);
-    for (int end = 0; end < 2 && arrow > 0; ++end) {
-        Rectangle r = box(end == 0 ? 0 : length - arrow, arrow);
+    for (int end = 0; end < 2 && l.arrow > 0; ++end) {
+        Rectangle r = l.Box(end == 0 ? 0 : l.length - l.arrow, l.arrow);
         g.FillRectangle(boxBrush, r);
         int cx = r.X + r.Width / 2, cy = r.Y + r.Height / 2;
         int s = std::max(1, std::min(r.Width, r.Height) / 4);
         std::vector<Point> tri;
-        if (vertical)
+        if (l.vertical)
             tri = end == 0 ? std::vector<Point>{{cx - s, cy + s / 2}, {cx + s, cy + s / 2}, {cx, cy - s / 2 - 1}}
                            : std::vector<Point>{{cx - s, cy - s / 2}, {cx + s, cy - s / 2}, {cx, cy + s / 2 + 1}};
         else
@@ -374,14 +363,10 @@ void Control::DrawNativeScrollBar(Graphics& g, int bar, Rectangle bounds) {
                            : std::vector<Point>{{cx - s / 2, cy - s}, {cx - s / 2, cy + s}, {cx + s / 2 + 1, cy}};
         g.FillPolygon(glyphBrush, tri);
     }
-    const bool disabled =
-        N::HandleTable::Instance().GetScrollBarDisabledArrows(handle_, bar) == N::ESB_DISABLE_BOTH;
-    const Detail::ThumbSpan thumbSpan = Detail::MeasureThumb(
-        length - 2 * arrow, thickness, si.nMin, si.nMax, static_cast<std::uint32_t>(si.nPage), si.nPos, !disabled);
-    if (thumbSpan.length == 0) return;
+    if (l.thumb.length == 0) return;
     SolidBrush thumbBrush(thumb);
-    Rectangle t = box(arrow + thumbSpan.offset, thumbSpan.length);
-    if (vertical) {
+    Rectangle t = l.Box(l.ThumbStart(), l.thumb.length);
+    if (l.vertical) {
         t.X += 1;
         t.Width -= 2;
     } else {
@@ -413,6 +398,17 @@ void ControlPaint::DrawImageDisabled(Graphics& graphics, const System::Drawing::
     System::Drawing::Imaging::ImageAttributes attributes;
     attributes.SetColorMatrix(System::Drawing::Imaging::ColorMatrix(values));
     graphics.DrawImage(image, Rectangle(x, y, w, h), 0, 0, w, h, System::Drawing::GraphicsUnit::Pixel, &attributes);
+}
+
+void ControlPaint::DrawFocusRectangle(Graphics& graphics, Rectangle rectangle, Color foreColor, Color backColor) {
+    if (rectangle.Width <= 0 || rectangle.Height <= 0) return;
+    const Color color = foreColor.ToArgb() == backColor.ToArgb() ? Color::FromArgb(255 - backColor.GetR(),
+                                                                                   255 - backColor.GetG(),
+                                                                                   255 - backColor.GetB())
+                                                                 : foreColor;
+    System::Drawing::Pen pen(color);
+    pen.SetDashStyle(System::Drawing::Drawing2D::DashStyle::Dot);
+    graphics.DrawRectangle(pen, Rectangle(rectangle.X, rectangle.Y, rectangle.Width - 1, rectangle.Height - 1));
 }
 
 }  // namespace System::Windows::Forms

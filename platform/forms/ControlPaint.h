@@ -1,6 +1,7 @@
 #pragma once
 // Drawing helpers for the standard looks of controls.
 #include "platform/drawing/Color.h"
+#include "platform/drawing/Rectangle.h"
 
 namespace System::Drawing {
 class Graphics;
@@ -22,6 +23,11 @@ public:
     // colour matrix (ImageAttributes).
     static void DrawImageDisabled(System::Drawing::Graphics& graphics, const System::Drawing::Image& image, int x,
                                   int y, System::Drawing::Color background);
+    // The dotted one-pixel frame just inside `rectangle` that marks the
+    // focused item, in the colour that stands out from `backColor`
+    // (`foreColor` unless the two are equal).
+    static void DrawFocusRectangle(System::Drawing::Graphics& graphics, System::Drawing::Rectangle rectangle,
+                                   System::Drawing::Color foreColor, System::Drawing::Color backColor);
 };
 
 }  // namespace System::Windows::Forms

@@ -46,6 +46,14 @@ std::vector<Dispatcher*>& Registry() {
 
 thread_local std::shared_ptr<Dispatcher> t_current;
 
+// The handle table queues the messages of a handle on the dispatcher of the
+// thread that registered it.
+const bool g_queueProviderInstalled = [] {
+    System::Native::IThreadQueue::SetProvider(
+        [] { return std::shared_ptr<System::Native::IThreadQueue>(Dispatcher::CurrentShared()); });
+    return true;
+}();
+
 // Decrements a counter when a loop leaves, also by an exception.
 struct DepthGuard {
     std::atomic<int>& depth;

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/native/ThreadQueue.h"
 #include "platform/system/Event.h"
 
 namespace System::Windows::Forms {
@@ -56,7 +57,7 @@ private:
     bool woken_ = false;
 };
 
-class Dispatcher : public std::enable_shared_from_this<Dispatcher> {
+class Dispatcher : public System::Native::IThreadQueue, public std::enable_shared_from_this<Dispatcher> {
     struct CreateKey {};
 
 public:
@@ -64,7 +65,7 @@ public:
     using HookToken = std::uint64_t;
 
     explicit Dispatcher(CreateKey);
-    ~Dispatcher();
+    ~Dispatcher() override;
     Dispatcher(const Dispatcher&) = delete;
     Dispatcher& operator=(const Dispatcher&) = delete;
 
@@ -80,6 +81,8 @@ public:
     // Queues fn to run on the dispatcher's thread in posting order (posted
     // window messages share the same queue).
     void BeginInvoke(std::function<void()> fn);
+    // The handle table's view of the queue: the same as BeginInvoke.
+    void Post(std::function<void()> work) override { BeginInvoke(std::move(work)); }
     // Runs fn now when called on the dispatcher's thread; otherwise queues it
     // and blocks until the dispatcher's thread ran it. Returns fn's result and
     // rethrows its exception to the caller. If the dispatcher is destroyed

@@ -118,7 +118,7 @@ void Form::SetVisibleCore(bool value) {
             InstallEventSource(*backend_);
             window_ = backend_->CreateNativeWindow(*this);
             window_->SetTitle(GetText());
-            window_->SetBounds(Rectangle(GetLocation(), GetClientSize()));
+            window_->SetBounds(Rectangle(GetLocation(), GetSize()));
         }
         EnsureBackBuffer();
         RegisterOpen();
@@ -131,7 +131,7 @@ void Form::SetVisibleCore(bool value) {
         }
         bool wasVisible = GetVisibleCore();
         ContainerControl::SetVisibleCore(true);
-        AddDirtyRectangle(GetClientRectangle());
+        AddDirtyRectangle(WindowArea());
         if (window_) window_->Show();
         if (!wasVisible) {
             // Shown comes once, after the first showing has been processed.
@@ -194,12 +194,12 @@ void Form::OnTextChanged(EventArgs& e) {
 
 void Form::OnSizeChanged(EventArgs& e) {
     if (backBuffer_) EnsureBackBuffer();
-    if (window_ && !nativeResizing_) window_->SetBounds(Rectangle(GetLocation(), GetClientSize()));
+    if (window_ && !nativeResizing_) window_->SetBounds(Rectangle(GetLocation(), GetSize()));
     ContainerControl::OnSizeChanged(e);
 }
 
 void Form::OnLocationChanged(EventArgs& e) {
-    if (window_) window_->SetBounds(Rectangle(GetLocation(), GetClientSize()));
+    if (window_) window_->SetBounds(Rectangle(GetLocation(), GetSize()));
     ContainerControl::OnLocationChanged(e);
 }
 
@@ -207,16 +207,23 @@ void Form::OnLocationChanged(EventArgs& e) {
 // Back buffer and painting
 // ============================================================================
 
+Rectangle Form::WindowArea() const {
+    // A top-level form draws no border, so its edge holds only the native
+    // scroll bars on the right and at the bottom: window and client
+    // coordinates share their origin.
+    return Rectangle(0, 0, GetWidth(), GetHeight());
+}
+
 void Form::EnsureBackBuffer() {
     // A form larger than a layer can be has a back buffer of its top-left
     // part: what lies beyond is never painted, and nothing fails.
-    const Rectangle covered = System::Drawing::OffscreenLayer::Bounds(GetClientRectangle());
+    const Rectangle covered = System::Drawing::OffscreenLayer::Bounds(WindowArea());
     int w = std::max(1, covered.Width), h = std::max(1, covered.Height);
     if (backBuffer_ && cairo_image_surface_get_width(backBuffer_) == w && cairo_image_surface_get_height(backBuffer_) == h)
         return;
     ReleaseBackBuffer();
     backBuffer_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    AddDirtyRectangle(GetClientRectangle());
+    AddDirtyRectangle(WindowArea());
 }
 
 void Form::ReleaseBackBuffer() {
@@ -228,8 +235,8 @@ void Form::ReleaseBackBuffer() {
 
 Rectangle Form::BackBufferBounds() const {
     if (!backBuffer_) return Rectangle();
-    return Rectangle::Intersect(GetClientRectangle(), Rectangle(0, 0, cairo_image_surface_get_width(backBuffer_),
-                                                                cairo_image_surface_get_height(backBuffer_)));
+    return Rectangle::Intersect(WindowArea(), Rectangle(0, 0, cairo_image_surface_get_width(backBuffer_),
+                                                        cairo_image_surface_get_height(backBuffer_)));
 }
 
 void Form::AddDirtyRectangle(Rectangle rect) {
@@ -319,7 +326,9 @@ std::shared_ptr<Bitmap> Form::SnapshotBackBuffer() {
 void Form::OnNativeResize(Size clientSize) {
     nativeResizing_ = true;
     try {
-        SetClientSize(clientSize);
+        // The window has no frame of ours: its area is the form's size,
+        // native scroll bars included.
+        SetSize(clientSize);
     } catch (...) {
         nativeResizing_ = false;
         throw;

@@ -101,9 +101,11 @@ private:
     void CloseWithReason(CloseReason reason);
     void WakeForPaint();
     void EnsureBackBuffer();
-    // The client area that the back buffer holds (all of it but for a form
-    // larger than a layer can be).
+    // The part of the window area that the back buffer holds (all of it but
+    // for a form larger than a layer can be).
     System::Drawing::Rectangle BackBufferBounds() const;
+    // The window's area (client area and native scroll bars) in client coordinates.
+    System::Drawing::Rectangle WindowArea() const;
     void ReleaseBackBuffer();
     void RegisterOpen();
     void UnregisterOpen();

@@ -67,12 +67,13 @@ public:
     virtual std::shared_ptr<IEventSource> GetEventSource() { return nullptr; }
 };
 
-// The back ends the program knows, by name. The headless back end is always
-// there; others register a factory and a probe that says whether they can run
-// here (for x11: DISPLAY is set and the display opens). The built-in ones
-// are "headless" (automatic priority 0) and "x11" (priority 10, through
-// platform/backends/x11/X11BackendRegistration.h). Anything else can call
-// Register at start-up.
+// The back ends the program knows, by name. A back end registers a factory
+// and a probe that says whether it can run here (for x11: DISPLAY is set and
+// the display opens). The library's own ones, "headless" (automatic priority
+// 0) and "x11" (priority 10), live in platform/backends, above this layer,
+// and register themselves when the program starts (every program linked with
+// them keeps their registering object). Anything else can call Register at
+// start-up.
 class WindowBackends {
 public:
     using Factory = std::function<std::unique_ptr<IWindowBackend>()>;
@@ -86,7 +87,8 @@ public:
 
     // The back end in use, chosen on first use: the one named by
     // SetCurrent, else the one named by the ORVA_BACKEND environment variable
-    // (headless or x11), else the best available one.
+    // (headless or x11), else the best available one. Throws
+    // InvalidOperationException when no back end is registered.
     static std::shared_ptr<IWindowBackend> GetCurrent();
     // Selects a back end by name; throws ArgumentException for an unknown one.
     // Windows already created keep the back end that made them.

@@ -9,6 +9,7 @@
 
 #include "platform/forms/Clock.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/Detail/NativeScrollBarInput.h"
 #include "platform/forms/Detail/Utf8.h"
 #include "platform/forms/Dispatcher.h"
 #include "platform/forms/FocusManager.h"
@@ -110,7 +111,17 @@ int NonClientCode(Control& c, Point window) {
 // passed over, so the point falls to whatever is behind them.
 Hit HitTest(Control& root, Point p) {
     Hit h;
-    if (!root.GetClientRectangle().Contains(p)) return h;
+    if (!root.GetClientRectangle().Contains(p)) {
+        // The root's own edge: the native bars of an auto-scrolling form.
+        const Padding edge = root.GetNonClientEdge();
+        const Point window(p.X + edge.Left, p.Y + edge.Top);
+        if (edge != Padding::Empty && Rectangle(0, 0, root.GetWidth(), root.GetHeight()).Contains(window)) {
+            h.control = &root;
+            h.nonClient = true;
+            h.code = NonClientCode(root, window);
+        }
+        return h;
+    }
     Control* c = &root;
     Point q = p;
     for (;;) {
@@ -219,6 +230,11 @@ void Move(const WeakRef<Form>& formRef, Point p, Keys modifiers) {
     t.pointerForm = form;
     t.pointerClient = p;
     t.pointerKnown = true;
+    // A press held on a native scroll bar takes the pointer's moves.
+    if (NativeScrollBarInput::IsTracking()) {
+        NativeScrollBarInput::Move(t.position);
+        return;
+    }
     Hit h = HitTest(*form, p);
     WeakRef<Control> hitRef(h.control);
     SetHot(t, HotFor(t, h));
@@ -295,6 +311,7 @@ void Button(const WeakRef<Form>& formRef, MouseButtons button, bool down, Point 
             if (!(form = Alive(formRef))) return;
         }
         t.buttons = t.buttons | button;
+        if (NativeScrollBarInput::IsTracking()) return;
         Hit h;
         Control* target = Alive(t.capture);
         if (!target) {
@@ -315,6 +332,10 @@ void Button(const WeakRef<Form>& formRef, MouseButtons button, bool down, Point 
         return;
     }
     t.buttons = t.buttons & ~button;
+    if (NativeScrollBarInput::IsTracking()) {
+        if (button == MouseButtons::Left) NativeScrollBarInput::Release();
+        return;
+    }
     Hit h;
     Control* target = Alive(t.capture);
     if (!target) {

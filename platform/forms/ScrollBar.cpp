@@ -85,6 +85,8 @@ void ScrollBar::SetValue(int value) {
     OnValueChanged(e);
 }
 
+void ScrollBar::SetBoundValue(int value) { SetValue(std::clamp(value, Minimum_, Maximum_)); }
+
 int ScrollBar::LastPosition() const {
     const std::int64_t last = static_cast<std::int64_t>(Maximum_) - GetLargeChange() + 1;
     return static_cast<int>(std::clamp<std::int64_t>(last, Minimum_, Maximum_));

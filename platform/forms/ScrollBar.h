@@ -14,34 +14,42 @@
 // with an SB_ command. A handler may change NewValue; the bar then takes it
 // (and throws as the Value setter does). The user reaches at most
 // Maximum - LargeChange + 1, the start of the last full page.
+//
+// A scroll binder drives the bar through IBindableScrollBar; a position it
+// copies from its host is taken at the nearest end of the range when it lies
+// outside.
 #include "platform/forms/Control.h"
+#include "platform/forms/IBindableScrollBar.h"
 #include "platform/forms/ScrollEventArgs.h"
 #include "platform/forms/ScrollOrientation.h"
 
 namespace System::Windows::Forms {
 
-class ScrollBar : public Control {
+class ScrollBar : public Control, public IBindableScrollBar {
     ORVA_OBJECT(ScrollBar, Control, "System.Windows.Forms.ScrollBar")
 
 public:
     ~ScrollBar() override;
 
-    int GetMinimum() const { return Minimum_; }
+    int GetMinimum() const override { return Minimum_; }
     // Raises Maximum and Value to the new minimum when they are below it.
-    void SetMinimum(int value);
-    int GetMaximum() const { return Maximum_; }
+    void SetMinimum(int value) override;
+    int GetMaximum() const override { return Maximum_; }
     // Lowers Minimum and Value to the new maximum when they are above it.
-    void SetMaximum(int value);
+    void SetMaximum(int value) override;
     // Never more than LargeChange.
-    int GetSmallChange() const;
+    int GetSmallChange() const override;
     // Negative throws ArgumentOutOfRangeException.
-    void SetSmallChange(int value);
+    void SetSmallChange(int value) override;
     // Never more than the range (Maximum - Minimum + 1).
-    int GetLargeChange() const;
+    int GetLargeChange() const override;
     // Negative throws ArgumentOutOfRangeException.
-    void SetLargeChange(int value);
-    int GetValue() const { return Value_; }
+    void SetLargeChange(int value) override;
+    int GetValue() const override { return Value_; }
     void SetValue(int value);
+    // The Value setter at the nearest end of the range.
+    void SetBoundValue(int value) override;
+    ScrollEventHandler& GetScrollEvent() override { return Scroll; }
 
     ScrollOrientation GetOrientation() const { return orientation_; }
 

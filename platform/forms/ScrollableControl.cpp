@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/drawing/Detail/Saturate.h"
+#include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/native/NativeConstants.h"
 
 namespace System::Windows::Forms {
@@ -51,13 +52,6 @@ Size ScrollableControl::GetPreferredSizeCore(Size proposedSize) {
 
 void ScrollableControl::OnPaddingChanged(EventArgs& e) { Control::OnPaddingChanged(e); }
 
-void ScrollableControl::ApplyBorderStyle(CreateParams& cp, BorderStyle style) {
-    cp.ExStyle &= ~System::Native::WS_EX_CLIENTEDGE;
-    cp.Style &= ~System::Native::WS_BORDER;
-    if (style == BorderStyle::FixedSingle)
-        cp.Style |= System::Native::WS_BORDER;
-    else if (style == BorderStyle::Fixed3D)
-        cp.ExStyle |= System::Native::WS_EX_CLIENTEDGE;
-}
+void ScrollableControl::ApplyBorderStyle(CreateParams& cp, BorderStyle style) { Detail::ApplyBorderStyle(cp, style); }
 
 }  // namespace System::Windows::Forms

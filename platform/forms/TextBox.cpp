@@ -9,6 +9,7 @@
 #include "platform/drawing/SolidBrush.h"
 #include "platform/drawing/TextFormatFlags.h"
 #include "platform/drawing/TextRenderer.h"
+#include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/forms/Detail/Utf8.h"
 #include "platform/native/HandleTable.h"
@@ -215,10 +216,8 @@ bool TextBox::HasHorizontalBar() const {
 
 CreateParams TextBox::GetCreateParams() const {
     CreateParams cp = Control::GetCreateParams();
-    cp.Style &= ~(N::WS_BORDER | N::WS_VSCROLL | N::WS_HSCROLL);
-    cp.ExStyle &= ~N::WS_EX_CLIENTEDGE;
-    if (BorderStyle_ == BorderStyle::FixedSingle) cp.Style |= N::WS_BORDER;
-    if (BorderStyle_ == BorderStyle::Fixed3D) cp.ExStyle |= N::WS_EX_CLIENTEDGE;
+    cp.Style &= ~(N::WS_VSCROLL | N::WS_HSCROLL);
+    Detail::ApplyBorderStyle(cp, BorderStyle_);
     if (HasVerticalBar()) cp.Style |= N::WS_VSCROLL;
     if (HasHorizontalBar()) cp.Style |= N::WS_HSCROLL;
     return cp;

@@ -2,8 +2,6 @@
 #include <map>
 #include <mutex>
 
-#include "platform/backends/headless/HeadlessBackend.h"
-#include "platform/backends/x11/X11BackendRegistration.h"
 #include "platform/forms/IWindowBackend.h"
 #include "platform/system/Exception.h"
 
@@ -22,21 +20,11 @@ struct Registry {
     std::map<std::string, Entry> entries;
     std::shared_ptr<IWindowBackend> current;
     std::string requested;  // from SetCurrent(name)
-    bool builtinsDone = false;
 };
 
 Registry& GetRegistry() {
     static Registry* r = new Registry();  // never destroyed: windows may outlive static destruction order
     return *r;
-}
-
-// The back ends that ship with the library: headless, always usable, and
-// x11, whose probe opens nothing unless DISPLAY is set.
-void RegisterBuiltins(Registry& r) {
-    if (r.builtinsDone) return;
-    r.builtinsDone = true;
-    r.entries["headless"] = Entry{[] { return std::make_unique<HeadlessBackend>(); }, [] { return true; }, 0};
-    r.entries["x11"] = Entry{[] { return CreateX11Backend(); }, [] { return IsX11BackendAvailable(); }, 10};
 }
 
 std::shared_ptr<IWindowBackend> Create(Registry& r, const std::string& name) {
@@ -50,14 +38,12 @@ std::shared_ptr<IWindowBackend> Create(Registry& r, const std::string& name) {
 void WindowBackends::Register(const std::string& name, Factory factory, Probe probe, int autoPriority) {
     Registry& r = GetRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    RegisterBuiltins(r);
     r.entries[name] = Entry{std::move(factory), std::move(probe), autoPriority};
 }
 
 std::vector<std::string> WindowBackends::GetNames() {
     Registry& r = GetRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    RegisterBuiltins(r);
     std::vector<std::string> names;
     for (auto& [name, e] : r.entries) names.push_back(name);
     return names;
@@ -66,14 +52,12 @@ std::vector<std::string> WindowBackends::GetNames() {
 bool WindowBackends::IsRegistered(const std::string& name) {
     Registry& r = GetRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    RegisterBuiltins(r);
     return r.entries.count(name) != 0;
 }
 
 std::shared_ptr<IWindowBackend> WindowBackends::GetCurrent() {
     Registry& r = GetRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    RegisterBuiltins(r);
     if (r.current) return r.current;
     std::string name = r.requested;
     if (name.empty()) {
@@ -94,16 +78,19 @@ std::shared_ptr<IWindowBackend> WindowBackends::GetCurrent() {
                 bestPriority = e.priority;
             }
         }
-        r.current = Create(r, best ? *best : std::string("headless"));
+        if (best) r.current = Create(r, *best);
     }
-    if (!r.current) r.current = std::make_shared<HeadlessBackend>();
+    // The back ends live above this layer and register themselves at
+    // start-up (platform/backends); a program linked without them has none.
+    if (!r.current)
+        throw InvalidOperationException(
+            "No window back end is registered: link the back ends (OrvaQiv::orva_backends or OrvaQiv::OrvaQiv).");
     return r.current;
 }
 
 void WindowBackends::SetCurrent(const std::string& name) {
     Registry& r = GetRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    RegisterBuiltins(r);
     if (!r.entries.count(name)) throw ArgumentException("Unknown window back end '" + name + "'.", "name");
     r.requested = name;
     r.current = Create(r, name);

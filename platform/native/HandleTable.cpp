@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <future>
 
-#include "platform/forms/Dispatcher.h"
 #include "platform/system/Exception.h"
 
 namespace System::Native {
 
-using System::Windows::Forms::Dispatcher;
 using System::Windows::Forms::Message;
 
 namespace {
@@ -30,7 +29,7 @@ IntPtr HandleTable::Register(IWindowTarget* target, std::int32_t style, std::int
     Entry entry;
     entry.target = target;
     entry.owner = std::this_thread::get_id();
-    entry.dispatcher = Dispatcher::CurrentShared();
+    entry.queue = IThreadQueue::Current();
     entry.style = style;
     entry.exStyle = exStyle;
     std::lock_guard lock(mutex_);
@@ -75,13 +74,13 @@ std::int32_t* HandleTable::LongSlot(Entry& e, int index) {
 void HandleTable::Deliver(IntPtr hwnd, const std::vector<Notice>& notices) const {
     if (notices.empty()) return;
     std::thread::id owner;
-    std::shared_ptr<Dispatcher> dispatcher;
+    std::shared_ptr<IThreadQueue> queue;
     {
         std::lock_guard lock(mutex_);
         auto it = entries_.find(hwnd);
         if (it == entries_.end()) return;
         owner = it->second.owner;
-        dispatcher = it->second.dispatcher.lock();
+        queue = it->second.queue.lock();
     }
     auto run = [this, hwnd, notices] {
         for (const Notice& n : notices)
@@ -89,8 +88,8 @@ void HandleTable::Deliver(IntPtr hwnd, const std::vector<Notice>& notices) const
     };
     if (owner == std::this_thread::get_id())
         run();
-    else if (dispatcher)
-        dispatcher->BeginInvoke(run);
+    else if (queue)
+        queue->Post(run);
 }
 
 std::int32_t HandleTable::GetWindowLong(IntPtr hwnd, int index) const {
@@ -305,41 +304,47 @@ IntPtr HandleTable::DeliverMessage(IntPtr hwnd, int msg, IntPtr wParam, IntPtr l
 
 IntPtr HandleTable::SendMessage(IntPtr hwnd, int msg, IntPtr wParam, IntPtr lParam) {
     std::thread::id owner;
-    std::shared_ptr<Dispatcher> dispatcher;
+    std::shared_ptr<IThreadQueue> queue;
     {
         std::lock_guard lock(mutex_);
         auto it = entries_.find(hwnd);
         if (it == entries_.end()) return 0;
         owner = it->second.owner;
-        dispatcher = it->second.dispatcher.lock();
+        queue = it->second.queue.lock();
     }
     if (owner == std::this_thread::get_id()) return DeliverMessage(hwnd, msg, wParam, lParam);
-    if (!dispatcher) return 0;
-    return dispatcher->Invoke([=, this] { return DeliverMessage(hwnd, msg, wParam, lParam); });
+    if (!queue) return 0;
+    // Runs on the owning thread; this thread waits for the answer. A queue
+    // destroyed before it ran the message breaks the promise (std::future_error).
+    auto task = std::make_shared<std::packaged_task<IntPtr()>>(
+        [=, this] { return DeliverMessage(hwnd, msg, wParam, lParam); });
+    std::future<IntPtr> answer = task->get_future();
+    queue->Post([task] { (*task)(); });
+    return answer.get();
 }
 
 bool HandleTable::PostMessage(IntPtr hwnd, int msg, IntPtr wParam, IntPtr lParam) {
-    std::shared_ptr<Dispatcher> dispatcher;
+    std::shared_ptr<IThreadQueue> queue;
     {
         std::lock_guard lock(mutex_);
         auto it = entries_.find(hwnd);
         if (it == entries_.end()) return false;
-        dispatcher = it->second.dispatcher.lock();
+        queue = it->second.queue.lock();
     }
-    if (!dispatcher) return false;
-    dispatcher->BeginInvoke([=, this] { DeliverMessage(hwnd, msg, wParam, lParam); });
+    if (!queue) return false;
+    queue->Post([=, this] { DeliverMessage(hwnd, msg, wParam, lParam); });
     return true;
 }
 
 bool HandleTable::InvalidateRect(IntPtr hwnd, const RECT* rect, bool erase) {
     std::thread::id owner;
-    std::shared_ptr<Dispatcher> dispatcher;
+    std::shared_ptr<IThreadQueue> queue;
     {
         std::lock_guard lock(mutex_);
         auto it = entries_.find(hwnd);
         if (it == entries_.end()) return false;
         owner = it->second.owner;
-        dispatcher = it->second.dispatcher.lock();
+        queue = it->second.queue.lock();
     }
     const bool whole = rect == nullptr;
     const RECT copy = whole ? RECT{} : *rect;
@@ -348,8 +353,8 @@ bool HandleTable::InvalidateRect(IntPtr hwnd, const RECT* rect, bool erase) {
     };
     if (owner == std::this_thread::get_id())
         run();
-    else if (dispatcher)
-        dispatcher->BeginInvoke(run);
+    else if (queue)
+        queue->Post(run);
     else
         return false;
     return true;

@@ -22,11 +22,8 @@
 
 #include "platform/native/NativeConstants.h"
 #include "platform/native/NativeTypes.h"
+#include "platform/native/ThreadQueue.h"
 #include "platform/native/WindowTarget.h"
-
-namespace System::Windows::Forms {
-class Dispatcher;
-}
 
 namespace System::Native {
 
@@ -37,8 +34,8 @@ public:
     HandleTable(const HandleTable&) = delete;
     HandleTable& operator=(const HandleTable&) = delete;
 
-    // Registers a target on the calling thread, whose dispatcher then delivers
-    // the messages posted to the handle. Returns a fresh non-zero handle.
+    // Registers a target on the calling thread, whose queue
+    // (IThreadQueue::Current) then delivers the messages posted to the handle. Returns a fresh non-zero handle.
     // Throws ArgumentNullException for a null target.
     IntPtr Register(IWindowTarget* target, std::int32_t style = 0, std::int32_t exStyle = 0);
     // Forgets the handle and its state; messages still queued for it are
@@ -95,11 +92,11 @@ public:
     // ---- Messages ------------------------------------------------------------
     // Calls the target's WndProc and returns Message::Result; 0 for an unknown
     // handle. From another thread the call is marshalled to the owning
-    // thread's dispatcher and blocks until it ran there. WM_SETREDRAW also
+    // thread's queue and blocks until it ran there. WM_SETREDRAW also
     // updates the redraw flag before the target sees it.
     IntPtr SendMessage(IntPtr hwnd, int msg, IntPtr wParam, IntPtr lParam);
-    // Queues the message on the owning thread's dispatcher; false for an
-    // unknown handle or when that dispatcher is gone. A handle unregistered
+    // Queues the message on the owning thread's queue; false for an
+    // unknown handle or when that queue is gone. A handle unregistered
     // before the loop delivers the message makes the message disappear.
     bool PostMessage(IntPtr hwnd, int msg, IntPtr wParam, IntPtr lParam);
     // Forwards to the target's OnNativeInvalidate (rect null: whole client).
@@ -119,7 +116,7 @@ private:
     struct Entry {
         IWindowTarget* target = nullptr;
         std::thread::id owner;
-        std::weak_ptr<System::Windows::Forms::Dispatcher> dispatcher;
+        std::weak_ptr<IThreadQueue> queue;
         std::int32_t style = 0;
         std::int32_t exStyle = 0;
         std::int32_t id = 0;

@@ -3,7 +3,7 @@
 // implements it). All calls arrive on the user-interface thread that
 // registered the handle, never with a lock of the table held, so a target may
 // call back into the native functions freely.
-#include "platform/forms/Message.h"
+#include "platform/native/Message.h"
 #include "platform/native/NativeTypes.h"
 
 namespace System::Native {

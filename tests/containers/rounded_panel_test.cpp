@@ -393,6 +393,17 @@ TEST_F(PanelTest, PropertiesCarryTheirDesignerTexts) {
                                              "ShadowDecoration", "BorderStyle", "FillColor", "FillColor2",
                                              "BorderColor", "BorderThickness", "CustomBorderColor",
                                              "CustomBorderThickness", "GradientMode", "UseTransparentBackground"}));
+    // The panel and the container control list BorderStyle before the shadow.
+    for (const CM::TypeInfo* info :
+         {&CM::TypeRegistry::Get<Orva2Panel>(), &CM::TypeRegistry::Get<Orva2ContainerControl>()}) {
+        SCOPED_TRACE(info->GetType().GetFullName());
+        std::vector<std::string> names;
+        for (const auto& p : info->GetOwnProperties()) names.push_back(p.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"AutoRoundedCorners", "BorderRadius", "IsDesignMode",
+                                                   "CustomizableEdges", "BorderStyle", "ShadowDecoration",
+                                                   "FillColor", "BorderColor", "BorderThickness", "CustomBorderColor",
+                                                   "CustomBorderThickness", "UseTransparentBackground"}));
+    }
 }
 
 TEST_F(PanelTest, AShadowHeldByTheApplicationLetsGoOfADestroyedPanel) {

@@ -19,7 +19,6 @@
 #include "controls/buttons/Orva2TileButton.h"
 #include "design/ButtonDesigner.h"
 #include "design/CircleButtonDesigner.h"
-#include "design/DesignerCatalog.h"
 #include "design/GradientButtonDesigner.h"
 #include "design/GradientCircleButtonDesigner.h"
 #include "design/ImageButtonDesigner.h"
@@ -249,7 +248,6 @@ void PrintTo(const Change& c, std::ostream* os) {
 class ButtonSmartTagsTest : public Orva::Test::FormsFixture {
 protected:
     ButtonSmartTagsTest() {
-        Orva::Qiv::Designer::DesignerCatalog::Ensure();
         changingConnection = host.ComponentChanging.Connect([this](Design::ComponentChangingEventArgs& e) {
             changing.push_back({e.GetComponent(), e.GetMember() ? e.GetMember()->GetName() : std::string()});
         });

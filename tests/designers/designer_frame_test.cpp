@@ -29,7 +29,6 @@
 #include "design/ActionTable.h"
 #include "design/ButtonDesigner.h"
 #include "design/CheckBoxDesigner.h"
-#include "design/DesignerCatalog.h"
 #include "platform/componentmodel/TypeDescriptor.h"
 #include "platform/design/DesignerActionHeaderItem.h"
 #include "platform/design/DesignerActionPropertyItem.h"
@@ -77,7 +76,6 @@ namespace {
 
 class DesignerFrameTest : public Orva::Test::FormsFixture {
 protected:
-    DesignerFrameTest() { Orva::Qiv::Designer::DesignerCatalog::Ensure(); }
     Design::DesignerHost host;
 };
 

@@ -150,6 +150,52 @@ TEST(GradientCacheTest, CachedFillGivesIdenticalPixels) {
     }
 }
 
+// Path gradients come from the same raster cache: pixel-identical to a
+// direct fill, and any change of the brush (here the focus scales and the
+// centre colour) is a different raster.
+TEST(GradientCacheTest, CachedPathGradientFillGivesIdenticalPixels) {
+    GradientCache& cache = GradientCache::Instance();
+    auto paint = [](Bitmap& b, PointF focus, Color centre, Point offset) {
+        auto g = Graphics::FromImage(b);
+        g->SetSmoothingMode(SmoothingMode::AntiAlias);
+        g->TranslateTransform(float(offset.X), float(offset.Y));
+        GraphicsPath outline;
+        outline.AddArc(0, 0, 20, 20, 180, 90);
+        outline.AddArc(40, 0, 20, 20, 270, 90);
+        outline.AddBezier(PointF(60, 40), PointF(30, 36), PointF(30, 36), PointF(0, 40));
+        outline.CloseFigure();
+        PathGradientBrush brush(outline);
+        brush.SetCenterPoint(PointF(30, 20));
+        brush.SetSurroundColors({Color::Transparent});
+        brush.SetCenterColor(centre);
+        brush.SetFocusScales(focus);
+        g->FillPath(brush, outline);
+    };
+    struct Case {
+        PointF focus;
+        Color centre;
+        Point offset;
+    } cases[] = {{{0, 0}, Color::FromArgb(100, 0, 0, 0), {0, 0}},
+                 {{0.95f, 0.85f}, Color::FromArgb(100, 0, 0, 0), {0, 0}},
+                 {{0.95f, 0.85f}, Color::FromArgb(255, 0, 0, 255), {4, 3}}};
+    cache.SetEnabled(true);
+    cache.Clear();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus.X);
+        cache.SetEnabled(false);
+        Bitmap direct(70, 50);
+        paint(direct, c.focus, c.centre, c.offset);
+        cache.SetEnabled(true);
+        Bitmap first(70, 50), second(70, 50);
+        paint(first, c.focus, c.centre, c.offset);
+        const std::size_t misses = cache.Misses();
+        paint(second, c.focus, c.centre, c.offset);
+        EXPECT_EQ(cache.Misses(), misses);
+        EXPECT_TRUE(SamePixels(direct, first));
+        EXPECT_TRUE(SamePixels(direct, second));
+    }
+}
+
 TEST(PathGradientTest, CentreAndEdgeColours) {
     GraphicsPath square;
     square.AddRectangle(RectangleF(0, 0, 40, 40));

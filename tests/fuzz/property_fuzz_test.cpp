@@ -195,7 +195,7 @@ protected:
     static std::vector<const Type*> Classes() {
         std::vector<const Type*> out;
         for (const Type* t : Type::GetTypes())
-            if (t->IsClass() && !t->IsAbstract() && t->IsSubclassOf(Control::StaticType()) && IsFuzzedClass(*t) &&
+            if (t->IsClass() && !t->IsAbstract() && Control::StaticType().IsAssignableFrom(*t) && IsFuzzedClass(*t) &&
                 t->CreateInstance())  // classes without a default constructor are bases only
                 out.push_back(t);
         return out;
@@ -319,6 +319,9 @@ TEST_F(PropertyFuzz, EveryWritablePropertyHoldsUnderExtremeValues) {
     System::ComponentModel::Design::DesignerDefaults::Ensure();  // enum names and converters
     const std::vector<const Type*> classes = Classes();
     ASSERT_GE(classes.size(), 10u) << "the type registry lists too few control classes";
+    std::string names;
+    for (const Type* t : classes) names += (names.empty() ? "" : " ") + t->GetName();
+    RecordProperty("classes", names);
     Values values(static_cast<std::uint32_t>(EnvInt("ORVA_PROPERTY_FUZZ_SEED", 20241231)));
     const int rounds = EnvInt("ORVA_PROPERTY_FUZZ_ROUNDS", 2);
     for (int round = 0; round < rounds; ++round) {

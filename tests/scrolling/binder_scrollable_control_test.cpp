@@ -248,6 +248,38 @@ TEST_F(BinderTest, ThePlatformBarsBindTheirDirectionAndScrollTheHost) {
     EXPECT_FALSE(vbar->GetVisibleCore());  // no vertical overflow
 }
 
+TEST_F(BinderTest, BothBarFamiliesAreDrivenThroughOneInterfaceWhoseGuardSilencesWrites) {
+    // A binder's write outside the bar's range: the library's bar ignores
+    // it, the platform's takes the nearest end; neither throws.
+    auto* orva = AddBar<Orva2VScrollBar>();
+    auto* platform = AddBar<VScrollBar>();
+    IBindableScrollBar& o = *orva;
+    IBindableScrollBar& p = *platform;
+    o.SetBoundValue(30);
+    o.SetBoundValue(500);
+    EXPECT_EQ(orva->GetValue(), 30);
+    p.SetBoundValue(500);
+    EXPECT_EQ(platform->GetValue(), platform->GetMaximum());
+    EXPECT_EQ(&o.GetScrollEvent(), &orva->Scroll);
+    EXPECT_EQ(&p.GetScrollEvent(), &platform->Scroll);
+
+    // While anyone writes into the bar under the guard, a binder does not
+    // answer the bar's Scroll; once the guard ends, it does.
+    ScrollableControl* host = AddHost();
+    AddChild(host, {0, 0, 100, 400});
+    PanelScrollHelper helper(host, orva, true);
+    {
+        IBindableScrollBar::BinderWrite outer(o);
+        IBindableScrollBar::BinderWrite inner(o);
+        EXPECT_TRUE(o.IsBinderWriting());
+        orva->SetValue(120);
+        EXPECT_EQ(host->GetVerticalScroll().GetValue(), 0);
+    }
+    EXPECT_FALSE(o.IsBinderWriting());
+    orva->SetValue(150);
+    EXPECT_EQ(host->GetVerticalScroll().GetValue(), 150);
+}
+
 // ---- the wheel ---------------------------------------------------------------------
 
 TEST_F(BinderTest, TheHostsWheelMovesTheBarAndAHorizontalBarOnlyWithoutAVerticalOne) {
@@ -284,6 +316,23 @@ TEST_F(BinderTest, InTheDesignerTheBarIsPlacedButItsVisibilityIsLeftAlone) {
     PanelScrollHelper helper(host, bar, true);
     EXPECT_TRUE(bar->GetVisibleCore());
     EXPECT_EQ(bar->GetBounds(), Rectangle(202, 30, 18, 100));
+    host->SetSite(nullptr);
+}
+
+TEST_F(BinderTest, ASiteThatFailsToAnswerItsDesignModeFailsTheBinding) {
+    // Nothing drops a site's error: it reaches the code that asked.
+    class FailingSite : public DesignSite {
+    public:
+        bool GetDesignMode() const override { throw System::InvalidOperationException("site is gone"); }
+    };
+    FailingSite site;
+    ScrollableControl* host = AddHost();
+    Control* child = AddChild(host, {0, 0, 100, 400});
+    host->SetSite(&site);
+    auto* bar = AddBar<Orva2VScrollBar>();
+    EXPECT_THROW(DesignModeHelper::IsInDesignMode(child), System::InvalidOperationException);
+    EXPECT_THROW({ PanelScrollHelper helper(host, bar, true); }, System::InvalidOperationException);
+    EXPECT_EQ(bar->GetMaximum(), 100);  // the bar was left as it was
     host->SetSite(nullptr);
 }
 

@@ -461,3 +461,32 @@ TEST_F(InnerBarTest, ABarDestroyedOrDisposedWhilePagingGetsNoMoreTicks) {
     EXPECT_EQ(changes, 2);
     input.Release();
 }
+
+TEST_F(InnerBarTest, SettersAskForOneRepaintAndNeverPaintAtOnce) {
+    int paints = 0;
+    bar->Paint += [&](System::Windows::Forms::PaintEventArgs&) { ++paints; };
+    struct Case {
+        const char* name;
+        std::function<void(InnerScrollBar&)> change;
+    } cases[] = {
+        {"Minimum", [](InnerScrollBar& b) { b.SetMinimum(5); }},
+        {"Maximum", [](InnerScrollBar& b) { b.SetMaximum(200); }},
+        {"Maximum pulling Value down", [](InnerScrollBar& b) {
+             b.SetValue(90);
+             b.SetMaximum(50);
+         }},
+        {"SmallChange", [](InnerScrollBar& b) { b.SetSmallChange(2); }},
+        {"LargeChange", [](InnerScrollBar& b) { b.SetLargeChange(20); }},
+        {"Value", [](InnerScrollBar& b) { b.SetValue(40); }},
+        {"ThumbSize", [](InnerScrollBar& b) { b.SetThumbSize(60.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pump();
+        paints = 0;
+        c.change(*bar);
+        EXPECT_EQ(paints, 0);
+        Pump();
+        EXPECT_EQ(paints, 1);
+    }
+}

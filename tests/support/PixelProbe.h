@@ -11,6 +11,7 @@
 
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Color.h"
+#include "platform/drawing/Rectangle.h"
 
 namespace Orva::Test {
 
@@ -68,6 +69,24 @@ inline ::testing::AssertionResult SamePixels(const System::Drawing::Bitmap& actu
                         " instead of " + Argb(expected.GetPixel(x, y));
     if (differing == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << differing << " pixels differ, the first at " << first;
+}
+
+// The smallest rectangle holding every pixel of `area` that differs from
+// `background` by more than `tolerance` (ink on a plain ground: text, a
+// line); empty when there is none.
+inline System::Drawing::Rectangle InkBounds(const System::Drawing::Bitmap& bitmap, System::Drawing::Rectangle area,
+                                            System::Drawing::Color background, int tolerance = 40) {
+    int left = area.X + area.Width, top = area.Y + area.Height, right = area.X - 1, bottom = area.Y - 1;
+    for (int y = std::max(0, area.Y); y < std::min(bitmap.GetHeight(), area.Y + area.Height); ++y)
+        for (int x = std::max(0, area.X); x < std::min(bitmap.GetWidth(), area.X + area.Width); ++x)
+            if (ChannelDistance(bitmap.GetPixel(x, y), background) > tolerance) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < left) return System::Drawing::Rectangle();
+    return System::Drawing::Rectangle(left, top, right - left + 1, bottom - top + 1);
 }
 
 }  // namespace Orva::Test

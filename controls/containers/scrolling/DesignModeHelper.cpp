@@ -1,34 +1,16 @@
 #include "controls/containers/scrolling/DesignModeHelper.h"
 
+#include "foundation/Helpers/DesignMode.h"
 #include "platform/forms/UserControl.h"
 
 namespace Orva::Qiv::WinForms::Helpers {
 
 using System::Windows::Forms::Control;
 
-bool DesignModeHelper::IsInDesignMode(Control* control) { return ProbeDesignMode(control); }
+bool DesignModeHelper::IsInDesignMode(Control* control) { return DesignMode::FromSiteUpParents(control); }
 
-bool DesignModeHelper::IsInDesignMode(System::Windows::Forms::UserControl* control) { return ProbeDesignMode(control); }
-
-bool DesignModeHelper::ProbeDesignMode(Control* control) {
-    bool result = false;
-    try {
-        if (!control) return false;
-        result = control->GetDesignMode();
-    } catch (...) {
-        result = false;
-    }
-    Control* parent = control->GetParent();
-    if (parent) {
-        bool inherited = false;
-        try {
-            inherited = ProbeDesignMode(parent);
-        } catch (...) {
-            inherited = false;
-        }
-        result = result || inherited;
-    }
-    return result;
+bool DesignModeHelper::IsInDesignMode(System::Windows::Forms::UserControl* control) {
+    return DesignMode::FromSiteUpParents(control);
 }
 
 }  // namespace Orva::Qiv::WinForms::Helpers

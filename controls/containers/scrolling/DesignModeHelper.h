@@ -1,6 +1,7 @@
 #pragma once
 // Whether a control is being designed: its own design-mode flag (from its
-// site) or that of any control up its parent chain.
+// site) or that of any control up its parent chain (the site-up-the-parents
+// mode of Helpers::DesignMode, asked level by level).
 namespace System::Windows::Forms {
 class Control;
 class UserControl;
@@ -14,11 +15,6 @@ public:
     // False for a null control.
     static bool IsInDesignMode(System::Windows::Forms::Control* control);
     static bool IsInDesignMode(System::Windows::Forms::UserControl* control);
-
-private:
-    // Walks the whole parent chain, also once an answer is true; a level
-    // that fails to answer counts as false.
-    static bool ProbeDesignMode(System::Windows::Forms::Control* control);
 };
 
 }  // namespace Orva::Qiv::WinForms::Helpers

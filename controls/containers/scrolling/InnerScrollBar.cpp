@@ -4,28 +4,20 @@
 #include <cmath>
 #include <limits>
 
-#include "controls/containers/RoundedPainter.h"
-#include "foundation/Helpers/GraphicsHelper.h"
+#include "foundation/Helpers/ControlProperty.h"
+#include "foundation/Helpers/DesignMode.h"
+#include "foundation/Helpers/DroppedException.h"
 #include "foundation/Native/WinApi.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/componentmodel/TypeRegistry.h"
-#include "platform/drawing/Drawing2D/DashStyle.h"
-#include "platform/drawing/Drawing2D/GraphicsPath.h"
 #include "platform/drawing/Graphics.h"
-#include "platform/drawing/SolidBrush.h"
 #include "platform/system/Exception.h"
 
 namespace Orva::Qiv::WinForms {
 
-using Helpers::GraphicsHelper;
 using System::Drawing::Color;
 using System::Drawing::Point;
 using System::Drawing::Rectangle;
-using System::Drawing::RectangleF;
-using System::Drawing::SolidBrush;
-using System::Drawing::Drawing2D::DashStyle;
-using System::Drawing::Drawing2D::GraphicsPath;
-using System::Drawing::Drawing2D::SmoothingMode;
 using System::Windows::Forms::BoundsSpecified;
 using System::Windows::Forms::ControlStyles;
 using System::Windows::Forms::Keys;
@@ -59,46 +51,14 @@ Color StateColor(Color base, Color state) { return state == Color::Empty ? base 
 
 }  // namespace
 
-// The rounded outline of the track or the thumb, built again only when its
-// rectangle, size or corners change: a drag moves the thumb, while the
-// track's path stays the same from one paint to the next.
-struct InnerScrollBar::CachedPath {
-    const GraphicsPath& Get(RectangleF rect, float size, const Suite::CustomizableEdges* edges) {
-        const int corners = !edges ? 15
-                                   : (edges->GetTopLeft() ? 1 : 0) | (edges->GetTopRight() ? 2 : 0) |
-                                         (edges->GetBottomRight() ? 4 : 0) | (edges->GetBottomLeft() ? 8 : 0);
-        if (!valid_ || rect != rect_ || size != size_ || corners != corners_) {
-            path_ = GraphicsHelper::RoundRect(GraphicsHelper::SmoothRect(rect), size, edges);
-            rect_ = rect;
-            size_ = size;
-            corners_ = corners;
-            valid_ = true;
-        }
-        return path_;
-    }
-
-private:
-    GraphicsPath path_;
-    RectangleF rect_;
-    float size_ = 0.0f;
-    int corners_ = 0;
-    bool valid_ = false;
-};
-
 InnerScrollBar::InnerScrollBar()
-    : ThumbColor_(Suite::SuitePalette::Slate()),
-      FillColor_(Color::FromArgb(213, 218, 223)),
-      BorderColor_(Color::Empty),
-      repeatTimer_(std::make_unique<Timer>()),
-      trackPath_(std::make_unique<CachedPath>()),
-      thumbPath_(std::make_unique<CachedPath>()) {
+    : Shape_(*this, nullptr), ThumbColor_(Initial::ThumbColor()), repeatTimer_(std::make_unique<Timer>()) {
+    Shape_.SetFillColor(Initial::FillColor());
     SetStyle(ControlStyles::UserPaint | ControlStyles::ResizeRedraw | ControlStyles::Selectable |
                  ControlStyles::SupportsTransparentBackColor | ControlStyles::OptimizedDoubleBuffer,
              true);
     HoverState_ = std::make_shared<Suite::ScrollBarState>();
     PressedState_ = std::make_shared<Suite::ScrollBarState>();
-    CustomizableEdges_ = std::make_shared<Suite::CustomizableEdges>();
-    CustomizableEdges_->SetParent(this);
     repeatTimer_->Tick += [this] { RepeatTimerTick(); };
     // Constructors do not dispatch to a derived GetCreateParams: this reads
     // the bar's own style, so a plain instance starts horizontal.
@@ -133,7 +93,7 @@ void InnerScrollBar::SetMinimum(int value) {
     if (Value_ < Minimum_) Value_ = Minimum_;
     if (LargeChange_ > Maximum_ - Minimum_) LargeChange_ = Maximum_ - Minimum_;
     LayoutThumb();
-    PlaceThumbAndRefresh();
+    PlaceThumbAndInvalidate();
 }
 
 void InnerScrollBar::SetMaximum(int value) {
@@ -147,7 +107,7 @@ void InnerScrollBar::SetMaximum(int value) {
         suppressHighlight_ = true;
         SetValue(Maximum_);
     } else {
-        PlaceThumbAndRefresh();
+        PlaceThumbAndInvalidate();
     }
 }
 
@@ -172,15 +132,15 @@ void InnerScrollBar::SetValue(int value) {
     if (!self.Get()) return;
     if (suppressHighlight_) {
         suppressHighlight_ = false;
-        Refresh();
+        Invalidate();
         return;
     }
     if (!HighlightOnWheel_) {
-        Refresh();
+        Invalidate();
         return;
     }
     StartHighlight();
-    Refresh();
+    Invalidate();
 }
 
 void InnerScrollBar::SetValueChecked(std::int64_t value) {
@@ -217,54 +177,13 @@ void InnerScrollBar::SetThumbSize(float value) {
     const float limit = static_cast<float>(IsVertical() ? GetHeight() : GetWidth());
     ThumbSize_ = value > limit ? limit : value;
     LayoutThumb();
-    PlaceThumbAndRefresh();
+    PlaceThumbAndInvalidate();
 }
 
-void InnerScrollBar::SetThumbColor(Color value) {
-    if (value == ThumbColor_) return;
-    ThumbColor_ = value;
-    Invalidate();
-}
-
-void InnerScrollBar::SetFillColor(Color value) {
-    if (value == FillColor_) return;
-    FillColor_ = value;
-    Invalidate();
-}
-
-void InnerScrollBar::SetBorderColor(Color value) {
-    if (value == BorderColor_) return;
-    BorderColor_ = value;
-    Invalidate();
-}
-
-int InnerScrollBar::GetBorderRadius() const {
-    return RoundedPainter::EffectiveRadius(AutoRoundedCorners_, BorderRadius_, GetSize());
-}
-
-void InnerScrollBar::SetBorderRadius(int value) {
-    if (value == BorderRadius_) return;
-    BorderRadius_ = std::max(value, 0);
-    Invalidate();
-}
-
-void InnerScrollBar::SetAutoRoundedCorners(bool value) {
-    if (value == AutoRoundedCorners_) return;
-    AutoRoundedCorners_ = value;
-    Invalidate();
-}
-
-void InnerScrollBar::SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value) {
-    if (value == CustomizableEdges_) return;
-    CustomizableEdges_ = std::move(value);
-    if (CustomizableEdges_) CustomizableEdges_->SetParent(this);
-    Invalidate();
-}
+void InnerScrollBar::SetThumbColor(Color value) { Helpers::ControlProperty::Store(*this, ThumbColor_, value); }
 
 void InnerScrollBar::SetThumbStyle(Enums::ThumbStyle value) {
-    if (value == ThumbStyle_) return;
-    ThumbStyle_ = value;
-    Invalidate();
+    Helpers::ControlProperty::Store(*this, ThumbStyle_, value);
 }
 
 void InnerScrollBar::SetHoverState(std::shared_ptr<Suite::ScrollBarState> value) {
@@ -344,7 +263,7 @@ void InnerScrollBar::LayoutThumb() {
         thumbMaxOffset_ = client.GetRight() - length;
         thumbMinOffset_ = client.X;
     }
-    PlaceThumbAndRefresh();
+    PlaceThumbAndInvalidate();
 }
 
 int InnerScrollBar::ThumbOffsetForValue() const {
@@ -361,9 +280,9 @@ void InnerScrollBar::MoveThumbTo(int offset) {
         thumbBounds_.X = offset;
 }
 
-void InnerScrollBar::PlaceThumbAndRefresh() {
+void InnerScrollBar::PlaceThumbAndInvalidate() {
     MoveThumbTo(ThumbOffsetForValue());
-    Refresh();
+    Invalidate();
 }
 
 void InnerScrollBar::OnSizeChanged(System::EventArgs& e) {
@@ -373,7 +292,7 @@ void InnerScrollBar::OnSizeChanged(System::EventArgs& e) {
 
 void InnerScrollBar::SetBoundsCore(int x, int y, int width, int height, BoundsSpecified specified) {
     Control::SetBoundsCore(x, y, width, height, specified);
-    if (GetDesignMode()) LayoutThumb();
+    if (Helpers::DesignMode::FromSite(*this)) LayoutThumb();
 }
 
 // ============================================================================
@@ -631,55 +550,51 @@ void InnerScrollBar::OnEnabledChanged(System::EventArgs& e) {
 // Painting
 // ============================================================================
 
+ScrollBarLook InnerScrollBar::GatherLook() const {
+    ScrollBarLook look;
+    Color thumb = ThumbColor_, fill = Shape_.GetFillColor(), border = Shape_.GetBorderColor();
+    const Suite::ScrollBarState* hover = HoverState_.get();
+    const Suite::ScrollBarState* pressed = PressedState_.get();
+    const Color hThumb = hover ? StateColor(thumb, hover->GetThumbColor()) : thumb;
+    const Color hFill = hover ? StateColor(fill, hover->GetFillColor()) : fill;
+    const Color hBorder = hover ? StateColor(border, hover->GetBorderColor()) : border;
+    if (hoverLook_) {
+        thumb = hThumb;
+        fill = hFill;
+        border = hBorder;
+    }
+    // The pressed look falls back to the hover colours, then to the idle ones.
+    if (pressedLook_) {
+        thumb = pressed ? StateColor(hThumb, pressed->GetThumbColor()) : hThumb;
+        fill = pressed ? StateColor(hFill, pressed->GetFillColor()) : hFill;
+        border = pressed ? StateColor(hBorder, pressed->GetBorderColor()) : hBorder;
+    }
+    look.thumbColor = thumb;
+    look.fillColor = fill;
+    look.borderColor = border;
+
+    Rectangle r = thumbBounds_;
+    if (ThumbStyle_ == Enums::ThumbStyle::Inset) {
+        if (IsVertical())
+            r = Rectangle(2, r.Y + 2, r.Width - 4, r.Height - 4);
+        else
+            r = Rectangle(r.X + 2, 2, r.Width - 4, r.Height - 4);
+    }
+    look.thumb = r;
+    look.client = GetClientRectangle();
+    look.radius = GetBorderRadius();
+    look.thumbDiameter =
+        ThumbStyle_ == Enums::ThumbStyle::Inset ? std::max(1, look.radius - 2) * 2 : look.radius * 2;
+    look.edges = Shape_.GetCustomizableEdges().get();
+    return look;
+}
+
 void InnerScrollBar::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
     try {
-        System::Drawing::Graphics& g = e.GetGraphics();
-        Color thumb = ThumbColor_, fill = FillColor_, border = BorderColor_;
-        const Suite::ScrollBarState* hover = HoverState_.get();
-        const Suite::ScrollBarState* pressed = PressedState_.get();
-        const Color hThumb = hover ? StateColor(thumb, hover->GetThumbColor()) : thumb;
-        const Color hFill = hover ? StateColor(fill, hover->GetFillColor()) : fill;
-        const Color hBorder = hover ? StateColor(border, hover->GetBorderColor()) : border;
-        if (hoverLook_) {
-            thumb = hThumb;
-            fill = hFill;
-            border = hBorder;
-        }
-        // The pressed look falls back to the hover colours, then to the idle ones.
-        if (pressedLook_) {
-            thumb = pressed ? StateColor(hThumb, pressed->GetThumbColor()) : hThumb;
-            fill = pressed ? StateColor(hFill, pressed->GetFillColor()) : hFill;
-            border = pressed ? StateColor(hBorder, pressed->GetBorderColor()) : hBorder;
-        }
-
-        Rectangle r = thumbBounds_;
-        if (ThumbStyle_ == Enums::ThumbStyle::Inset) {
-            if (IsVertical())
-                r = Rectangle(2, r.Y + 2, r.Width - 4, r.Height - 4);
-            else
-                r = Rectangle(r.X + 2, 2, r.Width - 4, r.Height - 4);
-        }
-
-        const Rectangle client = GetClientRectangle();
-        const int radius = GetBorderRadius();
-        SolidBrush fillBrush(fill), thumbBrush(thumb), borderBrush(border);
-        const Suite::CustomizableEdges* edges = CustomizableEdges_.get();
-        if (radius > 0) {
-            g.SetSmoothingMode(SmoothingMode::AntiAlias);
-            g.FillPath(fillBrush, trackPath_->Get(RectangleF(client), static_cast<float>(radius * 2), edges));
-            const int d = ThumbStyle_ == Enums::ThumbStyle::Inset ? std::max(1, radius - 2) * 2 : radius * 2;
-            g.FillPath(thumbBrush, thumbPath_->Get(RectangleF(r), static_cast<float>(d), edges));
-            // A fully transparent border (Empty by default) draws nothing:
-            // the stroke is skipped.
-            if (border.GetA() != 0)
-                GraphicsHelper::DrawRoundBorder(g, borderBrush, client, radius, 1, DashStyle::Solid, edges);
-        } else {
-            g.FillRectangle(fillBrush, client);
-            g.FillRectangle(thumbBrush, r);
-            if (border.GetA() != 0) GraphicsHelper::DrawBorder(g, borderBrush, client, 1, DashStyle::Solid);
-        }
+        PaintScrollBar(e.GetGraphics(), GatherLook(), paths_);
     } catch (...) {
         // A failed paint leaves the frame as far as it got.
+        Helpers::DroppedException::Report("InnerScrollBar::OnPaint");
     }
     Control::OnPaint(e);
 }

@@ -24,9 +24,12 @@
 #include <memory>
 #include <string>
 
+#include "controls/containers/RoundedShape.h"
+#include "controls/containers/scrolling/ScrollBarLook.h"
 #include "foundation/Enums/ThumbStyle.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "foundation/Suite/ScrollBarState.h"
+#include "foundation/Suite/SuitePalette.h"
 #include "platform/drawing/Color.h"
 #include "platform/drawing/Rectangle.h"
 #include "platform/forms/Control.h"
@@ -40,6 +43,25 @@ class InnerScrollBar : public System::Windows::Forms::Control {
     ORVA_OBJECT(InnerScrollBar, System::Windows::Forms::Control, "Orva.Qiv.WinForms.InnerScrollBar")
 
 public:
+    // The values a new bar starts with.
+    struct Initial {
+        static constexpr int Minimum = 0;
+        static constexpr int Maximum = 100;
+        static constexpr int SmallChange = 1;
+        static constexpr int LargeChange = 10;
+        static constexpr int Value = 0;
+        static constexpr float ThumbSize = 10.0f;
+        static constexpr Enums::ThumbStyle ThumbStyle = Enums::ThumbStyle::Default;
+        static constexpr int MouseWheelBarPartitions = 10;
+        static constexpr int BorderRadius = 0;
+        static constexpr bool AutoRoundedCorners = false;
+        static constexpr bool HighlightOnWheel = false;
+        static constexpr bool Updating = false;
+        static System::Drawing::Color ThumbColor() { return Suite::SuitePalette::Slate(); }
+        static System::Drawing::Color FillColor() { return Suite::SuitePalette::Cloud(); }
+        static System::Drawing::Color BorderColor() { return System::Drawing::Color::Empty; }
+    };
+
     // Horizontal, unless bit 0 of the window style is set.
     InnerScrollBar();
     ~InnerScrollBar() override;
@@ -64,17 +86,20 @@ public:
     void SetThumbSize(float value);
     System::Drawing::Color GetThumbColor() const { return ThumbColor_; }
     void SetThumbColor(System::Drawing::Color value);
-    System::Drawing::Color GetFillColor() const { return FillColor_; }
-    void SetFillColor(System::Drawing::Color value);
-    System::Drawing::Color GetBorderColor() const { return BorderColor_; }
-    void SetBorderColor(System::Drawing::Color value);
+    // The track's shape: the rounded-shape part without a shadow.
+    System::Drawing::Color GetFillColor() const { return Shape_.GetFillColor(); }
+    void SetFillColor(System::Drawing::Color value) { Shape_.SetFillColor(value); }
+    System::Drawing::Color GetBorderColor() const { return Shape_.GetBorderColor(); }
+    void SetBorderColor(System::Drawing::Color value) { Shape_.SetBorderColor(value); }
     // With AutoRoundedCorners: half the smaller side less 1.
-    int GetBorderRadius() const;
-    void SetBorderRadius(int value);
-    bool GetAutoRoundedCorners() const { return AutoRoundedCorners_; }
-    void SetAutoRoundedCorners(bool value);
-    std::shared_ptr<Suite::CustomizableEdges> GetCustomizableEdges() const { return CustomizableEdges_; }
-    void SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value);
+    int GetBorderRadius() const { return Shape_.GetBorderRadius(); }
+    void SetBorderRadius(int value) { Shape_.SetBorderRadius(value); }
+    bool GetAutoRoundedCorners() const { return Shape_.GetAutoRoundedCorners(); }
+    void SetAutoRoundedCorners(bool value) { Shape_.SetAutoRoundedCorners(value); }
+    std::shared_ptr<Suite::CustomizableEdges> GetCustomizableEdges() const { return Shape_.GetCustomizableEdges(); }
+    void SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value) {
+        Shape_.SetCustomizableEdges(std::move(value));
+    }
     Enums::ThumbStyle GetThumbStyle() const { return ThumbStyle_; }
     void SetThumbStyle(Enums::ThumbStyle value);
     // The colours while the hover and the pressed look are on; Empty
@@ -156,8 +181,10 @@ private:
     void LayoutThumb();
     int ThumbOffsetForValue() const;
     void MoveThumbTo(int offset);
-    // Lays the thumb at the value's offset and repaints.
-    void PlaceThumbAndRefresh();
+    // Lays the thumb at the value's offset and asks for a repaint (setters
+    // and layout never paint synchronously: a setter that lays the thumb out
+    // twice still paints once).
+    void PlaceThumbAndInvalidate();
     void NotifyScroll(System::Windows::Forms::ScrollEventType type, int oldValue, int newValue);
     // The value setter's rule for a target computed in 64 bits: a target
     // outside the range is ignored.
@@ -168,24 +195,23 @@ private:
     void HighlightTimerTick();
     void CancelTrackPaging();
     void StartHighlight();
+    // This paint's state: the colours after the hover and pressed looks, the
+    // thumb after its style.
+    ScrollBarLook GatherLook() const;
 
-    int Minimum_ = 0;
-    int Maximum_ = 100;
-    int SmallChange_ = 1;
-    int LargeChange_ = 10;
-    int Value_ = 0;
-    float ThumbSize_ = 10.0f;
+    int Minimum_ = Initial::Minimum;
+    int Maximum_ = Initial::Maximum;
+    int SmallChange_ = Initial::SmallChange;
+    int LargeChange_ = Initial::LargeChange;
+    int Value_ = Initial::Value;
+    float ThumbSize_ = Initial::ThumbSize;
+    RoundedShape Shape_;
     System::Drawing::Color ThumbColor_;
-    System::Drawing::Color FillColor_;
-    System::Drawing::Color BorderColor_;
-    int BorderRadius_ = 0;
-    bool AutoRoundedCorners_ = false;
-    std::shared_ptr<Suite::CustomizableEdges> CustomizableEdges_;
-    Enums::ThumbStyle ThumbStyle_ = Enums::ThumbStyle::Default;
+    Enums::ThumbStyle ThumbStyle_ = Initial::ThumbStyle;
     std::shared_ptr<Suite::ScrollBarState> HoverState_;
     std::shared_ptr<Suite::ScrollBarState> PressedState_;
-    int MouseWheelBarPartitions_ = 10;
-    bool HighlightOnWheel_ = false;
+    int MouseWheelBarPartitions_ = Initial::MouseWheelBarPartitions;
+    bool HighlightOnWheel_ = Initial::HighlightOnWheel;
 
     System::Windows::Forms::ScrollOrientation orientation_ = System::Windows::Forms::ScrollOrientation::HorizontalScroll;
     System::Drawing::Rectangle thumbBounds_;
@@ -204,9 +230,7 @@ private:
     std::unique_ptr<System::Windows::Forms::Timer> highlightTimer_;
 
     // The rounded outlines of the last paint.
-    struct CachedPath;
-    std::unique_ptr<CachedPath> trackPath_;
-    std::unique_ptr<CachedPath> thumbPath_;
+    ScrollBarLook::PathCache paths_;
 };
 
 }  // namespace Orva::Qiv::WinForms

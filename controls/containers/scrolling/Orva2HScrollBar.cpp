@@ -127,10 +127,10 @@ void Orva2HScrollBar::InitializeComponent() {
     inner->SetMinimum(0);
     inner->SetMouseWheelBarPartitions(10);
     inner->SetName("owner");
-    inner->SetScrollbarSize(26);
-    inner->SetSize(Size(421, 26));
+    inner->SetScrollbarSize(InnerBarThickness);
+    inner->SetSize(Size(421, InnerBarThickness));
     inner->SetTabIndex(0);
-    inner->SetThumbColor(Color::FromArgb(139, 152, 166));
+    inner->SetThumbColor(Suite::SuitePalette::Slate());
     innerScroll_ = inner->Scroll.Connect([this](ScrollEventArgs& e) { OnScrollChanged(e); });
     innerValueChanged_ = inner->ValueChanged.Connect([this](System::EventArgs& e) { OnValueChanged(e); });
 
@@ -140,7 +140,7 @@ void Orva2HScrollBar::InitializeComponent() {
 
     owner_ = Controls().Add(std::move(inner));
     SetName("Orva2HScrollBar");
-    SetSize(Size(421, 26));
+    SetSize(Size(421, InnerBarThickness));
     ResumeLayout(false);
 }
 

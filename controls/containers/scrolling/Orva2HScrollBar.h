@@ -7,10 +7,11 @@
 // Orva2ControlFocusHandler: GotFocus when either takes the focus while
 // neither had it, LostFocus 150 ms after the last of them lost it.
 //
-// Scroll binders drive the bar through Minimum, Maximum, SmallChange,
-// LargeChange, Value and Scroll; writing Value raises ValueChanged and then
-// Scroll (type ThumbPosition, old value -1) before it returns, so a binder
-// that copies its host's position into the bar hears its own write back.
+// Scroll binders drive the bar through IBindableScrollBar: Minimum, Maximum,
+// SmallChange, LargeChange, Value and Scroll; writing Value raises
+// ValueChanged and then Scroll (type ThumbPosition, old value -1) before it
+// returns, so a binder that copies its host's position into the bar hears
+// its own write back (the interface's write guard tells it so).
 //
 // Orva2VScrollBar is the same control laid out vertically: it passes its
 // orientation to the protected constructor, because a C++ base constructor
@@ -21,6 +22,7 @@
 
 #include "components/Orva2ControlFocusHandler.h"
 #include "controls/containers/scrolling/InnerScrollBar.h"
+#include "platform/forms/IBindableScrollBar.h"
 #include "platform/componentmodel/Container.h"
 #include "platform/forms/ScrollEventArgs.h"
 #include "platform/forms/ScrollOrientation.h"
@@ -29,7 +31,7 @@
 
 namespace Orva::Qiv::WinForms {
 
-class Orva2HScrollBar : public System::Windows::Forms::UserControl {
+class Orva2HScrollBar : public System::Windows::Forms::UserControl, public System::Windows::Forms::IBindableScrollBar {
     ORVA_OBJECT(Orva2HScrollBar, System::Windows::Forms::UserControl, "Orva.Qiv.WinForms.Orva2HScrollBar")
 
 public:
@@ -38,49 +40,52 @@ public:
     using UserControl::Dispose;
 
     // ---- the inner bar's value model ---------------------------------------------
-    int GetValue() const { return Read(&InnerScrollBar::GetValue, 0); }
+    // Once the inner bar is gone, every getter returns the bar's initial
+    // value (InnerScrollBar::Initial) and every setter does nothing.
+    int GetValue() const override { return Read(&InnerScrollBar::GetValue, Initial::Value); }
     void SetValue(int value) { Write(&InnerScrollBar::SetValue, value); }
-    int GetMinimum() const { return Read(&InnerScrollBar::GetMinimum, 0); }
+    int GetMinimum() const override { return Read(&InnerScrollBar::GetMinimum, Initial::Minimum); }
     // A value other than the current one goes to the inner bar (which may
     // ignore it as out of range) and raises MinimumChanged either way; once
     // the inner bar is gone, nothing happens.
-    void SetMinimum(int value);
-    int GetMaximum() const { return Read(&InnerScrollBar::GetMaximum, 100); }
+    void SetMinimum(int value) override;
+    int GetMaximum() const override { return Read(&InnerScrollBar::GetMaximum, Initial::Maximum); }
     // As SetMinimum, raising MaximumChanged.
-    void SetMaximum(int value);
-    int GetSmallChange() const { return Read(&InnerScrollBar::GetSmallChange, 1); }
-    void SetSmallChange(int value) { Write(&InnerScrollBar::SetSmallChange, value); }
-    int GetLargeChange() const { return Read(&InnerScrollBar::GetLargeChange, 10); }
-    void SetLargeChange(int value) { Write(&InnerScrollBar::SetLargeChange, value); }
+    void SetMaximum(int value) override;
+    int GetSmallChange() const override { return Read(&InnerScrollBar::GetSmallChange, Initial::SmallChange); }
+    void SetSmallChange(int value) override { Write(&InnerScrollBar::SetSmallChange, value); }
+    int GetLargeChange() const override { return Read(&InnerScrollBar::GetLargeChange, Initial::LargeChange); }
+    void SetLargeChange(int value) override { Write(&InnerScrollBar::SetLargeChange, value); }
+    // A binder's write of Value: out of range it is ignored, as any write.
+    void SetBoundValue(int value) override { SetValue(value); }
+    System::Windows::Forms::ScrollEventHandler& GetScrollEvent() override { return Scroll; }
 
     // ---- the inner bar's look and behaviour ----------------------------------------
-    System::Drawing::Color GetThumbColor() const {
-        return Read(&InnerScrollBar::GetThumbColor, System::Drawing::Color::FromArgb(139, 152, 166));
-    }
+    System::Drawing::Color GetThumbColor() const { return Read(&InnerScrollBar::GetThumbColor, Initial::ThumbColor()); }
     void SetThumbColor(System::Drawing::Color value) { Write(&InnerScrollBar::SetThumbColor, value); }
-    System::Drawing::Color GetFillColor() const {
-        return Read(&InnerScrollBar::GetFillColor, System::Drawing::Color::FromArgb(213, 218, 223));
-    }
+    System::Drawing::Color GetFillColor() const { return Read(&InnerScrollBar::GetFillColor, Initial::FillColor()); }
     void SetFillColor(System::Drawing::Color value) { Write(&InnerScrollBar::SetFillColor, value); }
     System::Drawing::Color GetBorderColor() const {
-        return Read(&InnerScrollBar::GetBorderColor, System::Drawing::Color::Empty);
+        return Read(&InnerScrollBar::GetBorderColor, Initial::BorderColor());
     }
     void SetBorderColor(System::Drawing::Color value) { Write(&InnerScrollBar::SetBorderColor, value); }
-    int GetBorderRadius() const { return Read(&InnerScrollBar::GetBorderRadius, 0); }
+    int GetBorderRadius() const { return Read(&InnerScrollBar::GetBorderRadius, Initial::BorderRadius); }
     void SetBorderRadius(int value) { Write(&InnerScrollBar::SetBorderRadius, value); }
-    bool GetAutoRoundedCorners() const { return Read(&InnerScrollBar::GetAutoRoundedCorners, false); }
+    bool GetAutoRoundedCorners() const { return Read(&InnerScrollBar::GetAutoRoundedCorners, Initial::AutoRoundedCorners); }
     void SetAutoRoundedCorners(bool value) { Write(&InnerScrollBar::SetAutoRoundedCorners, value); }
-    Enums::ThumbStyle GetThumbStyle() const { return Read(&InnerScrollBar::GetThumbStyle, Enums::ThumbStyle::Default); }
+    Enums::ThumbStyle GetThumbStyle() const { return Read(&InnerScrollBar::GetThumbStyle, Initial::ThumbStyle); }
     void SetThumbStyle(Enums::ThumbStyle value) { Write(&InnerScrollBar::SetThumbStyle, value); }
-    float GetThumbSize() const { return Read(&InnerScrollBar::GetThumbSize, 10.0f); }
+    float GetThumbSize() const { return Read(&InnerScrollBar::GetThumbSize, Initial::ThumbSize); }
     void SetThumbSize(float value) { Write(&InnerScrollBar::SetThumbSize, value); }
     // 0 or less throws ArgumentOutOfRangeException.
-    int GetMouseWheelBarPartitions() const { return Read(&InnerScrollBar::GetMouseWheelBarPartitions, 10); }
+    int GetMouseWheelBarPartitions() const {
+        return Read(&InnerScrollBar::GetMouseWheelBarPartitions, Initial::MouseWheelBarPartitions);
+    }
     void SetMouseWheelBarPartitions(int value) { Write(&InnerScrollBar::SetMouseWheelBarPartitions, value); }
-    bool GetHighlightOnWheel() const { return Read(&InnerScrollBar::GetHighlightOnWheel, false); }
+    bool GetHighlightOnWheel() const { return Read(&InnerScrollBar::GetHighlightOnWheel, Initial::HighlightOnWheel); }
     void SetHighlightOnWheel(bool value) { Write(&InnerScrollBar::SetHighlightOnWheel, value); }
     // The inner bar's thickness; it follows the outer size and FillOffset.
-    int GetScrollbarSize() const { return Read(&InnerScrollBar::GetScrollbarSize, 26); }
+    int GetScrollbarSize() const { return Read(&InnerScrollBar::GetScrollbarSize, InnerBarThickness); }
     void SetScrollbarSize(int value) { Write(&InnerScrollBar::SetScrollbarSize, value); }
     // Null once the inner bar is gone.
     std::shared_ptr<Suite::ScrollBarState> GetHoverState() const {
@@ -94,7 +99,7 @@ public:
     void SetFillOffset(System::Windows::Forms::Padding value) { SetPadding(value); }
     // The inner bar's update flag, without the redraw message or the layout
     // that BeginUpdate and EndUpdate add.
-    bool GetInUpdate() const { return Read(&InnerScrollBar::GetUpdating, false); }
+    bool GetInUpdate() const { return Read(&InnerScrollBar::GetUpdating, Initial::Updating); }
     void SetInUpdate(bool value) { Write(&InnerScrollBar::SetUpdating, value); }
 
     // Whether the point, in the inner bar's client coordinates (the outer
@@ -141,6 +146,10 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    using Initial = InnerScrollBar::Initial;
+    // The inner bar's thickness as the initialisation sets it.
+    static constexpr int InnerBarThickness = 26;
+
     void InitializeComponent();
 
     std::unique_ptr<System::ComponentModel::Container> components_;

@@ -4,40 +4,14 @@
 
 #include "controls/containers/scrolling/DesignModeHelper.h"
 #include "controls/containers/scrolling/NativeScroll.h"
-#include "controls/containers/scrolling/Orva2HScrollBar.h"
-#include "controls/containers/scrolling/Orva2VScrollBar.h"
-#include "platform/forms/HScrollBar.h"
+#include "foundation/Helpers/DroppedException.h"
 #include "platform/forms/SystemInformation.h"
-#include "platform/forms/VScrollBar.h"
 
 namespace Orva::Qiv::WinForms::Helpers {
 
 using namespace System::Windows::Forms;
 
 namespace {
-
-// The bar's value members, by its kind: one of the library's bars (the
-// vertical one derives from the horizontal one) or the platform's.
-struct BarValues {
-    Orva2HScrollBar* orva = nullptr;
-    ScrollBar* platform = nullptr;
-
-    explicit BarValues(Control* bar) {
-        if (auto* v = dynamic_cast<Orva2VScrollBar*>(bar))
-            orva = v;
-        else if (auto* pv = dynamic_cast<VScrollBar*>(bar))
-            platform = pv;
-        else if (auto* h = dynamic_cast<Orva2HScrollBar*>(bar))
-            orva = h;
-        else if (auto* ph = dynamic_cast<HScrollBar*>(bar))
-            platform = ph;
-    }
-    ScrollEventHandler* ScrollEvent() const {
-        if (orva) return &orva->Scroll;
-        if (platform) return &platform->Scroll;
-        return nullptr;
-    }
-};
 
 // One property copied when it differs.
 template <class Get, class Set>
@@ -64,12 +38,15 @@ Control* ScrollBinder::Bar() const {
     return c && !c->IsDisposed() ? c : nullptr;
 }
 
+IBindableScrollBar* ScrollBinder::BindableBar() const { return Bar() ? bindableBar_.Get() : nullptr; }
+
 void ScrollBinder::Bind(Control* host, Control* bar, ScrollOrientation orientation, bool fixedLocation) {
     if (!host || !bar) return;
     ValidateHost(*host);
     ScrollOrientation_ = orientation;
     host_ = host;
     scrollBar_ = bar;
+    bindableBar_ = dynamic_cast<IBindableScrollBar*>(bar);
     isDesignMode_ = DesignModeHelper::IsInDesignMode(host);
     fixedLocation_ = fixedLocation;
     bound_ = true;
@@ -111,8 +88,8 @@ void ScrollBinder::HookEvents(bool attach) {
     hostHooks_.emplace_back(host->LocationChanged.Connect([this] { OnHostLocationChanged(); }));
     hostHooks_.emplace_back(host->MouseWheel.Connect([this](MouseEventArgs& e) { OnHostMouseWheel(e); }));
     HookHostEvents(true);
-    if (ScrollEventHandler* scroll = BarValues(bar).ScrollEvent())
-        barHook_ = scroll->Connect([this](ScrollEventArgs& e) { OnBarScroll(e); });
+    if (IBindableScrollBar* values = BindableBar())
+        barHook_ = values->GetScrollEvent().Connect([this](ScrollEventArgs& e) { OnBarScroll(e); });
 }
 
 void ScrollBinder::SyncScrollBar() {
@@ -131,30 +108,20 @@ void ScrollBinder::SyncScrollBar() {
 }
 
 void ScrollBinder::CopyIntoBar() {
-    Control* bar = Bar();
-    if (!bar || !Host()) return;
-    BarValues b(bar);
-    System::WeakRef<Control> alive(bar);
-    if (b.orva) {
-        Orva2HScrollBar* o = b.orva;
-        CopyIfDifferent(SmallChange_, [o] { return o->GetSmallChange(); }, [o](int v) { o->SetSmallChange(v); });
-        CopyIfDifferent(LargeChange_, [o] { return o->GetLargeChange(); }, [o](int v) { o->SetLargeChange(v); });
-        CopyIfDifferent(Minimum_, [o] { return o->GetMinimum(); }, [o](int v) { o->SetMinimum(v); });
-        CopyIfDifferent(Maximum_, [o] { return o->GetMaximum(); }, [o](int v) { o->SetMaximum(v); });
-        if (!alive.Get() || !Host()) return;
-        CopyIfDifferent(GetValue(), [o] { return o->GetValue(); }, [o](int v) { o->SetValue(v); });
-    } else if (b.platform) {
-        ScrollBar* p = b.platform;
-        CopyIfDifferent(SmallChange_, [p] { return p->GetSmallChange(); }, [p](int v) { p->SetSmallChange(v); });
-        CopyIfDifferent(LargeChange_, [p] { return p->GetLargeChange(); }, [p](int v) { p->SetLargeChange(v); });
-        CopyIfDifferent(Minimum_, [p] { return p->GetMinimum(); }, [p](int v) { p->SetMinimum(v); });
-        CopyIfDifferent(Maximum_, [p] { return p->GetMaximum(); }, [p](int v) { p->SetMaximum(v); });
-        if (!alive.Get() || !Host()) return;
-        // The platform bar throws for a position outside its range; the
-        // host's position always lies inside the host's range.
-        const int value = std::clamp(GetValue(), p->GetMinimum(), p->GetMaximum());
-        CopyIfDifferent(value, [p] { return p->GetValue(); }, [p](int v) { p->SetValue(v); });
-    }
+    IBindableScrollBar* b = BindableBar();
+    if (!b || !Host()) return;
+    System::WeakRef<IBindableScrollBar> alive(b);
+    IBindableScrollBar::BinderWrite writing(*b);
+    CopyIfDifferent(SmallChange_, [b] { return b->GetSmallChange(); }, [b](int v) { b->SetSmallChange(v); });
+    CopyIfDifferent(LargeChange_, [b] { return b->GetLargeChange(); }, [b](int v) { b->SetLargeChange(v); });
+    CopyIfDifferent(Minimum_, [b] { return b->GetMinimum(); }, [b](int v) { b->SetMinimum(v); });
+    CopyIfDifferent(Maximum_, [b] { return b->GetMaximum(); }, [b](int v) { b->SetMaximum(v); });
+    if (!alive.Get() || !BindableBar() || !Host()) return;
+    // The host's position always lies inside the host's range; a bar whose
+    // range refused the host's takes it its own way (SetBoundValue).
+    const int value = GetValue();
+    if (!alive.Get() || !BindableBar()) return;
+    if (b->GetValue() != value) b->SetBoundValue(value);
 }
 
 void ScrollBinder::EnsureSameParent() {
@@ -168,6 +135,7 @@ void ScrollBinder::EnsureSameParent() {
         hostParent->Controls().Add(bar);
     } catch (...) {
         // A bar that cannot move stays where it is.
+        DroppedException::Report("ScrollBinder::EnsureSameParent");
     }
 }
 
@@ -227,10 +195,11 @@ void ScrollBinder::OnHostMouseWheel(MouseEventArgs&) {
 }
 
 void ScrollBinder::OnBarScroll(ScrollEventArgs& e) {
-    // While the binder writes into the bar, the bar's Scroll events are its
+    // While a binder writes into the bar, the bar's Scroll events are its
     // own writes coming back (or the bar clamping its value to a new
     // Maximum): they must not move the host.
-    if (!Host() || syncing_) return;
+    if (!Host()) return;
+    if (IBindableScrollBar* bar = BindableBar(); bar && bar->IsBinderWriting()) return;
     SetValue(e.GetNewValue());
 }
 

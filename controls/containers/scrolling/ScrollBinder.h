@@ -8,10 +8,12 @@
 // the host's state is read and written and which further host events count.
 //
 // The bar is an Orva2HScrollBar / Orva2VScrollBar or the platform's
-// HScrollBar / VScrollBar; the binder uses only its Minimum, Maximum,
-// SmallChange, LargeChange, Value and Scroll, plus the members every control
+// HScrollBar / VScrollBar: both families implement IBindableScrollBar, and
+// the binder reads and writes the bar only through it (Minimum, Maximum,
+// SmallChange, LargeChange, Value and Scroll), plus the members every control
 // has for placement. Values are written into the bar only when they differ,
-// and the bar's Scroll events raised by those writes do not scroll the host.
+// under the interface's write guard, and the bar's Scroll events raised while
+// a binder writes do not scroll the host.
 //
 // Lifetime: host and bar are held weakly and never disposed. Destroying (or
 // disposing) either first leaves a binder that does nothing. Dispose
@@ -22,6 +24,7 @@
 
 #include "controls/containers/scrolling/IScroll.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/IBindableScrollBar.h"
 #include "platform/forms/ScrollBars.h"
 #include "platform/forms/ScrollEventArgs.h"
 #include "platform/forms/ScrollOrientation.h"
@@ -91,6 +94,9 @@ protected:
     // Null once the host or the bar is destroyed or disposed.
     System::Windows::Forms::Control* Host() const;
     System::Windows::Forms::Control* Bar() const;
+    // The bar's binder face (null when Bar() is); a binder that writes into
+    // the bar itself does so under an IBindableScrollBar::BinderWrite.
+    System::Windows::Forms::IBindableScrollBar* BindableBar() const;
     // Keeps a host event connection until HookEvents(false).
     void KeepHostConnection(System::Connection c) { hostHooks_.emplace_back(c); }
 
@@ -108,6 +114,7 @@ private:
 
     System::WeakRef<System::Windows::Forms::Control> host_;
     System::WeakRef<System::Windows::Forms::Control> scrollBar_;
+    System::WeakRef<System::Windows::Forms::IBindableScrollBar> bindableBar_;
     bool bound_ = false;
     bool disposed_ = false;
     bool syncing_ = false;

@@ -227,13 +227,14 @@ cairo_pattern_t* LinearGradientBrush::CreateNativePattern() const {
     return p;
 }
 
-void LinearGradientBrush::AppendCacheKey(std::vector<double>& key) const {
+bool LinearGradientBrush::AppendRasterCacheKey(std::vector<double>& key) const {
     key.insert(key.end(), {start_.X, start_.Y, end_.X, end_.Y, double(WrapMode_)});
     for (float e : Transform_.GetElements()) key.push_back(e);
     for (const Stop& s : BuildStops()) {
         key.push_back(s.offset);
         key.push_back(double(std::uint32_t(s.color.ToArgb())));
     }
+    return true;
 }
 
 }  // namespace System::Drawing::Drawing2D

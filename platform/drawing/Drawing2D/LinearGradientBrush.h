@@ -72,7 +72,7 @@ public:
     std::unique_ptr<Brush> Clone() const override { return std::make_unique<LinearGradientBrush>(*this); }
     cairo_pattern_t* CreateNativePattern() const override;
     // Appends everything that decides the brush's pixels (for the gradient raster cache).
-    void AppendCacheKey(std::vector<double>& key) const;
+    bool AppendRasterCacheKey(std::vector<double>& key) const override;
 
     // The gradient's start and end points (colour 1 at start, colour 2 at
     // end) in brush space, before Transform.

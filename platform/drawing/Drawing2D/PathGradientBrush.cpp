@@ -317,6 +317,35 @@ cairo_pattern_t* PathGradientBrush::CreateMesh() const {
     return p;
 }
 
+bool PathGradientBrush::AppendRasterCacheKey(std::vector<double>& key) const {
+    // Everything CreateNativePattern reads.
+    key.push_back(double(outline_.size()));
+    for (PointF p : outline_) key.insert(key.end(), {p.X, p.Y});
+    key.push_back(double(figureStarts_.size()));
+    key.insert(key.end(), figureStarts_.begin(), figureStarts_.end());
+    key.push_back(double(outlineSource_.size()));
+    key.insert(key.end(), outlineSource_.begin(), outlineSource_.end());
+    key.insert(key.end(), {double(isEllipse_), bounds_.X, bounds_.Y, bounds_.Width, bounds_.Height,
+                           double(std::uint32_t(CenterColor_.ToArgb())), CenterPoint_.X, CenterPoint_.Y,
+                           FocusScales_.X, FocusScales_.Y, double(WrapMode_)});
+    key.push_back(double(SurroundColors_.size()));
+    for (Color c : SurroundColors_) key.push_back(double(std::uint32_t(c.ToArgb())));
+    key.push_back(blend_ ? double(blend_->GetFactors().size()) : -1.0);
+    if (blend_) {
+        key.insert(key.end(), blend_->GetFactors().begin(), blend_->GetFactors().end());
+        key.push_back(double(blend_->GetPositions().size()));
+        key.insert(key.end(), blend_->GetPositions().begin(), blend_->GetPositions().end());
+    }
+    key.push_back(interpolation_ ? double(interpolation_->GetColors().size()) : -1.0);
+    if (interpolation_) {
+        for (Color c : interpolation_->GetColors()) key.push_back(double(std::uint32_t(c.ToArgb())));
+        key.push_back(double(interpolation_->GetPositions().size()));
+        key.insert(key.end(), interpolation_->GetPositions().begin(), interpolation_->GetPositions().end());
+    }
+    for (float e : Transform_.GetElements()) key.push_back(e);
+    return true;
+}
+
 cairo_pattern_t* PathGradientBrush::CreateNativePattern() const {
     if (!Transform_.IsInvertible()) return nullptr;
     bool oneColour = std::all_of(SurroundColors_.begin(), SurroundColors_.end(),

@@ -66,6 +66,7 @@ public:
 
     std::unique_ptr<Brush> Clone() const override { return std::make_unique<PathGradientBrush>(*this); }
     cairo_pattern_t* CreateNativePattern() const override;
+    bool AppendRasterCacheKey(std::vector<double>& key) const override;
 
 private:
     void Init(const GraphicsPath& path);

@@ -1,6 +1,11 @@
 // A program built against the installed library: it paints a rounded,
 // gradient-filled panel with a caption into a bitmap, checks a pixel and
-// writes the picture to the path given on the command line.
+// writes the picture to the path given on the command line. It also checks
+// that linking the library is enough for the window back ends and the
+// designers to be registered: nothing is called first.
+#include "controls/buttons/Orva2Button.h"
+#include "platform/design/DesignerHost.h"
+#include "platform/forms/IWindowBackend.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Font.h"
 #include "platform/drawing/Graphics.h"
@@ -16,6 +21,20 @@ using namespace System::Drawing;
 using namespace System::Drawing::Drawing2D;
 
 int main(int argc, char** argv) {
+    using System::Windows::Forms::WindowBackends;
+    if (!WindowBackends::IsRegistered("headless") || !WindowBackends::IsRegistered("x11")) {
+        std::fprintf(stderr, "the window back ends are not registered\n");
+        return 1;
+    }
+    {
+        System::ComponentModel::Design::DesignerHost host;
+        auto* button = host.CreateComponent<Orva::Qiv::WinForms::Orva2Button>("button1");
+        auto* designer = host.GetDesigner(button);
+        if (!designer || designer->GetType().GetFullName() != "Orva.Qiv.Designer.ButtonDesigner") {
+            std::fprintf(stderr, "the button's designer was not found\n");
+            return 1;
+        }
+    }
     Bitmap bitmap(200, 100);
     {
         auto g = Graphics::FromImage(bitmap);

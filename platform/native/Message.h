@@ -1,5 +1,7 @@
 #pragma once
-// A window message as delivered to a window procedure.
+// A window message as delivered to a window procedure. It sits with the
+// handle table, which builds and dispatches it; its namespace stays the
+// forms one, where window procedures take it.
 #include "platform/system/IntPtr.h"
 
 namespace System::Windows::Forms {

@@ -1,0 +1,134 @@
+#include "controls/containers/ProgressBarLook.h"
+
+#include <cmath>
+#include <memory>
+
+#include "foundation/Helpers/GraphicsHelper.h"
+#include "platform/drawing/Bitmap.h"
+#include "platform/drawing/Brush.h"
+#include "platform/drawing/Drawing2D/GraphicsPath.h"
+#include "platform/drawing/Drawing2D/LinearGradientBrush.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/drawing/GraphicsStateGuard.h"
+#include "platform/drawing/SolidBrush.h"
+#include "platform/drawing/TextureBrush.h"
+
+namespace Orva::Qiv::WinForms {
+
+using Enums::BrushMode;
+using Helpers::GraphicsHelper;
+using System::Drawing::Bitmap;
+using System::Drawing::Graphics;
+using System::Drawing::Rectangle;
+using System::Drawing::RectangleF;
+using System::Drawing::SolidBrush;
+using System::Drawing::StringFormat;
+using System::Drawing::StringFormatFlags;
+using System::Drawing::Drawing2D::GraphicsPath;
+using System::Drawing::Drawing2D::SmoothingMode;
+
+namespace {
+
+// A new brush for the progress part.
+std::unique_ptr<System::Drawing::Brush> CreateProgressBrush(const ProgressBarLook& look) {
+    switch (look.brushMode) {
+        case BrushMode::Gradient: {
+            // One gradient over the whole track: a growing bar uncovers more of it.
+            const Rectangle r = look.client;
+            return std::make_unique<System::Drawing::Drawing2D::LinearGradientBrush>(
+                Rectangle(r.X - 1, r.Y, r.Width + 2, r.Height), look.progressColor, look.progressColor2,
+                look.gradientMode);
+        }
+        case BrushMode::SolidTransition:
+            return std::make_unique<SolidBrush>(
+                GraphicsHelper::Interpolate(look.progressColor, look.progressColor2, look.transitionPercent));
+        case BrushMode::Solid:
+        default:
+            return std::make_unique<SolidBrush>(look.progressColor.IsEmpty() ? look.progressColor2
+                                                                             : look.progressColor);
+    }
+}
+
+// outline: the track's rounded outline (unused with a radius of 0 or less).
+void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath& outline) {
+    const Rectangle part = look.progress;
+    std::unique_ptr<System::Drawing::Brush> brush = CreateProgressBrush(look);
+    if (look.radius <= 0) {
+        g.FillRectangle(*brush, part);
+        return;
+    }
+    // The part, rounded at both ends, goes into a transparent layer; the
+    // track's outline is then filled from that layer, so the part never
+    // leaves the rounded track. The layer only needs to hold what the part's
+    // outline can touch (with a pixel of antialiasing around it): outside
+    // that a layer of the bar's size would be transparent and change
+    // nothing, so the fill is clipped to it and gives the same pixels.
+    const float size = static_cast<float>(look.radius) * 2.0f;
+    const GraphicsPath partPath = GraphicsHelper::RoundRect(GraphicsHelper::SmoothRect(RectangleF(part)), size,
+                                                            look.edges);
+    const RectangleF reach = partPath.GetBounds();
+    const int left = static_cast<int>(std::floor(reach.X)) - 1, top = static_cast<int>(std::floor(reach.Y)) - 1;
+    const int right = static_cast<int>(std::ceil(reach.GetRight())) + 2;
+    const int bottom = static_cast<int>(std::ceil(reach.GetBottom())) + 2;
+    const Rectangle area = Rectangle::Intersect(Rectangle(left, top, right - left, bottom - top), look.client);
+    if (area.Width <= 0 || area.Height <= 0) return;
+    auto layer = std::make_shared<Bitmap>(area.Width, area.Height);
+    {
+        std::unique_ptr<Graphics> lg = Graphics::FromImage(*layer);
+        lg->TranslateTransform(static_cast<float>(-area.X), static_cast<float>(-area.Y));
+        lg->SetSmoothingMode(SmoothingMode::AntiAlias);
+        lg->FillPath(*brush, partPath);
+    }
+    System::Drawing::TextureBrush texture(layer);
+    texture.TranslateTransform(static_cast<float>(area.X), static_cast<float>(area.Y));
+    System::Drawing::GraphicsStateGuard keep(g);
+    g.IntersectClip(area);
+    g.FillPath(texture, outline);
+}
+
+void PaintText(Graphics& g, const ProgressBarLook& look) {
+    if (!look.font) return;
+    g.SetSmoothingMode(SmoothingMode::HighQuality);
+    g.SetTextRenderingHint(look.textRenderingHint);
+    StringFormat format(StringFormatFlags::LineLimit);
+    format.SetAlignment(look.textAlignment);
+    format.SetLineAlignment(look.textLineAlignment);
+    SolidBrush ink(look.foreColor);
+    g.DrawString(look.text, *look.font, ink, look.textLayout, &format);
+}
+
+}  // namespace
+
+void PaintProgressBar(Graphics& g, const ProgressBarLook& look) {
+    const Rectangle client = look.client;
+    if (client.Width <= 0 || client.Height <= 0) return;
+    const int radius = look.radius;
+
+    // The track's outline (radius above 0): filled, then the progress part's clip.
+    GraphicsPath outline;
+    if (radius > 0)
+        outline = GraphicsHelper::RoundRect(GraphicsHelper::SmoothRect(RectangleF(client)),
+                                            static_cast<float>(radius) * 2.0f, look.edges);
+    SolidBrush fill(look.fillColor);
+    if (radius <= 0) {
+        g.FillRectangle(fill, client);
+    } else {
+        g.SetSmoothingMode(SmoothingMode::AntiAlias);
+        g.FillPath(fill, outline);
+    }
+
+    if (look.showProgress) PaintProgress(g, look, outline);
+
+    if (look.borderThickness > 0) {
+        SolidBrush border(look.borderColor);
+        if (radius > 0)
+            GraphicsHelper::DrawRoundBorder(g, border, client, radius, look.borderThickness, look.borderStyle,
+                                            look.edges);
+        else
+            GraphicsHelper::DrawBorder(g, border, client, look.borderThickness, look.borderStyle);
+    }
+
+    PaintText(g, look);
+}
+
+}  // namespace Orva::Qiv::WinForms
