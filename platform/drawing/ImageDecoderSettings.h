@@ -3,19 +3,21 @@
 // application that loads images from untrusted places can lower them (or
 // raise them, within Image::GetMaxPixels()) before it decodes.
 //
-// Defaults keep one decoded image under 256 MiB: at most 48 Mi pixels
-// (192 MiB of ARGB32 pixels) for one frame, 192 MiB for all the frames of an
-// animation together, and 48 MiB of working memory for a decoder library
-// beyond the pixels it decodes into.
+// Defaults keep one decoded image under 256 MiB: at most 32 Mi pixels
+// (128 MiB of ARGB32 pixels) for one frame, 128 MiB for all the frames of an
+// animation together, and 96 MiB of working memory for a decoder library
+// beyond the pixels it decodes into (3 bytes a pixel at the pixel limit:
+// what a progressive JPEG with the usual colour subsampling needs for its
+// coefficients).
 #include <cstdint>
 
 namespace System::Drawing {
 
 class ImageDecoderSettings {
 public:
-    static constexpr std::int64_t DefaultMaxPixels = std::int64_t{48} << 20;
-    static constexpr std::int64_t DefaultAnimationMemoryBudget = std::int64_t{192} << 20;
-    static constexpr std::int64_t DefaultWorkingMemoryLimit = std::int64_t{48} << 20;
+    static constexpr std::int64_t DefaultMaxPixels = std::int64_t{32} << 20;
+    static constexpr std::int64_t DefaultAnimationMemoryBudget = std::int64_t{128} << 20;
+    static constexpr std::int64_t DefaultWorkingMemoryLimit = std::int64_t{96} << 20;
 
     // Largest width * height of a decoded frame; a larger image throws
     // OutOfMemoryException before any pixel memory is allocated. Values

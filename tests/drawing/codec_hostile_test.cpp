@@ -186,8 +186,8 @@ protected:
 
 // What a decode that fails early may hold: the decoder libraries' own state.
 constexpr std::int64_t Small = 4 * MiB;
-// One 8000 x 6000 frame, and what the decoder needs beside it.
-constexpr std::int64_t OneLargeFrame = 8000LL * 6000 * 4 + 8 * MiB;
+// One 6000 x 5000 frame, and what the decoder needs beside it.
+constexpr std::int64_t OneLargeFrame = 6000LL * 5000 * 4 + 8 * MiB;
 
 TEST_F(CodecHostile, PeakMeasurementSeesLibraryAllocations) {
     if (!AllocationPeak::Available()) GTEST_SKIP() << "allocations are counted in sanitizer builds only";
@@ -203,8 +203,8 @@ TEST_F(CodecHostile, TableOfHostileFiles) {
     const HostileCase cases[] = {
         // PNG
         {"png header claiming 16384 x 16384", [] { return PngStart(16384, 16384); }, Outcome::OutOfMemory, Small},
-        {"png header claiming 8000 x 6000 with 30 bytes of image data",
-         [] { return Concat({PngStart(8000, 6000), PngChunk("IDAT", Bytes(30, 0)), PngChunk("IEND", {})}); },
+        {"png header claiming 6000 x 5000 with 30 bytes of image data",
+         [] { return Concat({PngStart(6000, 5000), PngChunk("IDAT", Bytes(30, 0)), PngChunk("IEND", {})}); },
          Outcome::Invalid, Small},
         {"png text chunk claiming 2 GiB before the image data",
          [] { return Concat({PngStart(2, 2), PngChunk("tEXt", Bytes(40, 'a'), 0x7FFFFFF0)}); }, Outcome::Invalid,
@@ -218,21 +218,19 @@ TEST_F(CodecHostile, TableOfHostileFiles) {
          Outcome::Decodes, Small + 2 * MiB},
         // JPEG
         {"jpeg claiming 16384 x 16384", [] { return JpegClaiming(16384, 16384); }, Outcome::OutOfMemory, Small},
-        {"jpeg claiming 8000 x 6000 whose data runs out", [] { return JpegClaiming(8000, 6000); }, Outcome::Invalid,
+        {"jpeg claiming 6000 x 5000 whose data runs out", [] { return JpegClaiming(6000, 5000); }, Outcome::Invalid,
          OneLargeFrame},
-        {"progressive jpeg needing 280 MiB of coefficients", [] { return JpegClaiming(8000, 6000, true); },
-         Outcome::OutOfMemory, ImageDecoderSettings::DefaultWorkingMemoryLimit + Small},
         // GIF
         {"gif screen of 16384 x 16384", [] { return GifScreen(16384, 16384); }, Outcome::OutOfMemory, Small},
-        {"gif screen of 8000 x 6000 and nothing else", [] { return GifScreen(8000, 6000); }, Outcome::Invalid, Small},
-        {"gif frame of 8000 x 6000 without data", [] { return GifScreen(8000, 6000, 8000, 6000); }, Outcome::Invalid,
+        {"gif screen of 6000 x 5000 and nothing else", [] { return GifScreen(6000, 5000); }, Outcome::Invalid, Small},
+        {"gif frame of 6000 x 5000 without data", [] { return GifScreen(6000, 5000, 6000, 5000); }, Outcome::Invalid,
          Small},
-        {"gif of one dot on an 8000 x 6000 screen", [] { return GifOfFrames(8000, 6000, 1); }, Outcome::Decodes,
+        {"gif of one dot on a 6000 x 5000 screen", [] { return GifOfFrames(6000, 5000, 1); }, Outcome::Decodes,
          OneLargeFrame},
         {"gif of 70 dots on a 2048 x 2048 screen", [] { return GifOfFrames(2048, 2048, 70); }, Outcome::OutOfMemory,
          ImageDecoderSettings::DefaultAnimationMemoryBudget + Small},
         // BMP
-        {"bmp claiming 8000 x 6000 without pixels", [] { return BmpClaiming(8000, 6000); }, Outcome::Invalid, Small},
+        {"bmp claiming 6000 x 5000 without pixels", [] { return BmpClaiming(6000, 5000); }, Outcome::Invalid, Small},
         {"bmp claiming 30000 x 30000", [] { return BmpClaiming(30000, 30000); }, Outcome::OutOfMemory, Small},
     };
     for (const HostileCase& c : cases) {
@@ -259,13 +257,20 @@ TEST_F(CodecHostile, SettingsChangeTheLimits) {
     Check(GifOfFrames(1024, 1024, 4), Outcome::Decodes, 16 * MiB + Small, "four frames in the budget");
     Check(GifOfFrames(1024, 1024, 5), Outcome::OutOfMemory, 16 * MiB + Small, "five frames over the budget");
     ImageDecoderSettings::SetAnimationMemoryBudget(0);
+    EXPECT_EQ(ImageDecoderSettings::GetAnimationMemoryBudget(), 0);
     Check(GifOfFrames(1024, 1024, 1), Outcome::Decodes, 4 * MiB + Small, "a still image under a zero budget");
+
+    // The working-memory limit: a progressive file keeps all its coefficients
+    // (about 3 bytes a pixel here), a baseline one a few rows.
+    ImageDecoderSettings::SetWorkingMemoryLimit(8 * MiB);
+    Check(JpegClaiming(2000, 2000, true), Outcome::OutOfMemory, 8 * MiB + Small, "progressive jpeg over the limit");
+    Check(JpegClaiming(2000, 2000), Outcome::Invalid, 2000 * 2000 * 4 + Small, "baseline jpeg within the limit");
+    ImageDecoderSettings::Reset();
 
     EXPECT_THROW(ImageDecoderSettings::SetMaxPixels(0), System::ArgumentOutOfRangeException);
     EXPECT_THROW(ImageDecoderSettings::SetMaxPixels(Image::GetMaxPixels() + 1), System::ArgumentOutOfRangeException);
     EXPECT_THROW(ImageDecoderSettings::SetAnimationMemoryBudget(-1), System::ArgumentOutOfRangeException);
     EXPECT_THROW(ImageDecoderSettings::SetWorkingMemoryLimit(1024), System::ArgumentOutOfRangeException);
-    EXPECT_EQ(ImageDecoderSettings::GetAnimationMemoryBudget(), 0);
     ImageDecoderSettings::Reset();
     EXPECT_EQ(ImageDecoderSettings::GetMaxPixels(), ImageDecoderSettings::DefaultMaxPixels);
     // Defaults keep one image, with the decoder's working memory, under 256 MiB.
