@@ -392,6 +392,7 @@ private:
 // metadata table; the braces that follow are the table's body, with the
 // builder `t` (System::ComponentModel::TypeBuilder<Cls>&).
 #define ORVA_REGISTER_TYPE(Cls)                                                                  \
+    ORVA_DETAIL_KNOW_TYPE(Cls)                                                                   \
     const ::System::Type& Cls::StaticType() {                                                    \
         static const ::System::Type& type = *new ::System::Type(::System::Type::ClassDefinition<Cls, Cls::OrvaBaseClass>( \
             Cls::OrvaFullName, [](::System::ComponentModel::TypeInfo& info) {                    \

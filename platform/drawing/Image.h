@@ -9,8 +9,8 @@
 //
 // Errors follow the platform: a file that cannot be decoded (truncated,
 // garbage, unsupported) throws ArgumentException "Parameter is not valid.";
-// an image larger than the decoder limits (GetMaxDimension, GetMaxPixels)
-// throws OutOfMemoryException "Out of memory." before any pixel memory is
+// an image larger than the decoder limits (GetMaxDimension, and the
+// settable ImageDecoderSettings::GetMaxPixels) throws OutOfMemoryException "Out of memory." before any pixel memory is
 // allocated. Any member used after Dispose() throws ArgumentException
 // "Parameter is not valid.".
 #include <cairo.h>
@@ -58,8 +58,9 @@ public:
     static std::shared_ptr<Image> FromStream(std::span<const std::uint8_t> bytes);
     static std::shared_ptr<Image> FromStream(std::istream& stream);
 
-    // Largest width or height, and largest width * height, that a decoded or
-    // new image may have. Cairo's image surfaces stop at 32767 per side.
+    // Largest width or height, and largest width * height, that a new image
+    // may have; decoded images keep the lower ImageDecoderSettings limits.
+    // Cairo's image surfaces stop at 32767 per side.
     static constexpr int GetMaxDimension() { return 32767; }
     static constexpr std::int64_t GetMaxPixels() { return std::int64_t{1} << 28; }
 

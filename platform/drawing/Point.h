@@ -25,7 +25,10 @@ public:
     void SetY(int v) { Y = v; }
     constexpr bool IsEmpty() const { return X == 0 && Y == 0; }
 
-    void Offset(int dx, int dy) { X += dx; Y += dy; }
+    void Offset(int dx, int dy) {
+        X = Detail::AddSaturated(X, dx);
+        Y = Detail::AddSaturated(Y, dy);
+    }
     void Offset(Point p) { Offset(p.X, p.Y); }
 
     constexpr operator PointF() const { return {static_cast<float>(X), static_cast<float>(Y)}; }
@@ -35,11 +38,16 @@ public:
     static Point Ceiling(PointF value);
     static Point Round(PointF value);
     static Point Truncate(PointF value);
-    static Point Add(Point pt, Size sz) { return {pt.X + sz.Width, pt.Y + sz.Height}; }
-    static Point Subtract(Point pt, Size sz) { return {pt.X - sz.Width, pt.Y - sz.Height}; }
+    // Sums and differences saturate at the limits of int.
+    static Point Add(Point pt, Size sz) { return pt + sz; }
+    static Point Subtract(Point pt, Size sz) { return pt - sz; }
 
-    friend constexpr Point operator+(Point pt, Size sz) { return {pt.X + sz.Width, pt.Y + sz.Height}; }
-    friend constexpr Point operator-(Point pt, Size sz) { return {pt.X - sz.Width, pt.Y - sz.Height}; }
+    friend constexpr Point operator+(Point pt, Size sz) {
+        return {Detail::AddSaturated(pt.X, sz.Width), Detail::AddSaturated(pt.Y, sz.Height)};
+    }
+    friend constexpr Point operator-(Point pt, Size sz) {
+        return {Detail::SubtractSaturated(pt.X, sz.Width), Detail::SubtractSaturated(pt.Y, sz.Height)};
+    }
     friend constexpr bool operator==(Point a, Point b) { return a.X == b.X && a.Y == b.Y; }
     friend constexpr bool operator!=(Point a, Point b) { return !(a == b); }
 

@@ -2,6 +2,7 @@
 // A rectangle with integer location and size.
 #include <string>
 
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Point.h"
 #include "platform/drawing/RectangleF.h"
 #include "platform/drawing/Size.h"
@@ -21,7 +22,7 @@ public:
         : X(location.X), Y(location.Y), Width(size.Width), Height(size.Height) {}
 
     static constexpr Rectangle FromLTRB(int left, int top, int right, int bottom) {
-        return {left, top, right - left, bottom - top};
+        return {left, top, Detail::SubtractSaturated(right, left), Detail::SubtractSaturated(bottom, top)};
     }
 
     constexpr int GetX() const { return X; }
@@ -34,8 +35,10 @@ public:
     void SetHeight(int v) { Height = v; }
     constexpr int GetLeft() const { return X; }
     constexpr int GetTop() const { return Y; }
-    constexpr int GetRight() const { return X + Width; }
-    constexpr int GetBottom() const { return Y + Height; }
+    // The edges saturate at the limits of int (a huge rectangle far out has
+    // its right or bottom edge clamped, never wrapped).
+    constexpr int GetRight() const { return Detail::AddSaturated(X, Width); }
+    constexpr int GetBottom() const { return Detail::AddSaturated(Y, Height); }
     constexpr Point GetLocation() const { return {X, Y}; }
     constexpr Size GetSize() const { return {Width, Height}; }
     void SetLocation(Point p) { X = p.X; Y = p.Y; }
@@ -44,20 +47,32 @@ public:
     // True only for the all-zero rectangle (as the platform defines it).
     constexpr bool IsEmpty() const { return X == 0 && Y == 0 && Width == 0 && Height == 0; }
 
-    constexpr bool Contains(int x, int y) const { return X <= x && x < X + Width && Y <= y && y < Y + Height; }
+    constexpr bool Contains(int x, int y) const {
+        return X <= x && x < std::int64_t{X} + Width && Y <= y && y < std::int64_t{Y} + Height;
+    }
     constexpr bool Contains(Point p) const { return Contains(p.X, p.Y); }
     constexpr bool Contains(const Rectangle& r) const {
-        return X <= r.X && r.X + r.Width <= X + Width && Y <= r.Y && r.Y + r.Height <= Y + Height;
+        return X <= r.X && std::int64_t{r.X} + r.Width <= std::int64_t{X} + Width && Y <= r.Y &&
+               std::int64_t{r.Y} + r.Height <= std::int64_t{Y} + Height;
     }
     constexpr bool IntersectsWith(const Rectangle& r) const {
-        return r.X < X + Width && X < r.X + r.Width && r.Y < Y + Height && Y < r.Y + r.Height;
+        return r.X < std::int64_t{X} + Width && X < std::int64_t{r.X} + r.Width && r.Y < std::int64_t{Y} + Height &&
+               Y < std::int64_t{r.Y} + r.Height;
     }
 
-    void Inflate(int width, int height) { X -= width; Y -= height; Width += 2 * width; Height += 2 * height; }
+    void Inflate(int width, int height) {
+        X = Detail::SubtractSaturated(X, width);
+        Y = Detail::SubtractSaturated(Y, height);
+        Width = Detail::SaturateToInt(std::int64_t{Width} + 2 * std::int64_t{width});
+        Height = Detail::SaturateToInt(std::int64_t{Height} + 2 * std::int64_t{height});
+    }
     void Inflate(Size size) { Inflate(size.Width, size.Height); }
     static Rectangle Inflate(Rectangle r, int x, int y) { r.Inflate(x, y); return r; }
 
-    void Offset(int dx, int dy) { X += dx; Y += dy; }
+    void Offset(int dx, int dy) {
+        X = Detail::AddSaturated(X, dx);
+        Y = Detail::AddSaturated(Y, dy);
+    }
     void Offset(Point p) { Offset(p.X, p.Y); }
 
     static Rectangle Intersect(const Rectangle& a, const Rectangle& b);

@@ -2,6 +2,7 @@
 // A size with integer width and height.
 #include <string>
 
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/SizeF.h"
 
 namespace System::Drawing {
@@ -26,14 +27,23 @@ public:
     static Size Ceiling(SizeF value);
     static Size Round(SizeF value);
     static Size Truncate(SizeF value);
-    static Size Add(Size a, Size b) { return {a.Width + b.Width, a.Height + b.Height}; }
-    static Size Subtract(Size a, Size b) { return {a.Width - b.Width, a.Height - b.Height}; }
+    // Integer arithmetic saturates at the limits of int.
+    static Size Add(Size a, Size b) { return a + b; }
+    static Size Subtract(Size a, Size b) { return a - b; }
 
-    friend constexpr Size operator+(Size a, Size b) { return {a.Width + b.Width, a.Height + b.Height}; }
-    friend constexpr Size operator-(Size a, Size b) { return {a.Width - b.Width, a.Height - b.Height}; }
-    friend constexpr Size operator*(Size a, int f) { return {a.Width * f, a.Height * f}; }
-    friend constexpr Size operator*(int f, Size a) { return {a.Width * f, a.Height * f}; }
-    friend constexpr Size operator/(Size a, int f) { return {a.Width / f, a.Height / f}; }
+    friend constexpr Size operator+(Size a, Size b) {
+        return {Detail::AddSaturated(a.Width, b.Width), Detail::AddSaturated(a.Height, b.Height)};
+    }
+    friend constexpr Size operator-(Size a, Size b) {
+        return {Detail::SubtractSaturated(a.Width, b.Width), Detail::SubtractSaturated(a.Height, b.Height)};
+    }
+    friend constexpr Size operator*(Size a, int f) {
+        return {Detail::MultiplySaturated(a.Width, f), Detail::MultiplySaturated(a.Height, f)};
+    }
+    friend constexpr Size operator*(int f, Size a) { return a * f; }
+    friend constexpr Size operator/(Size a, int f) {
+        return {Detail::SaturateToInt(std::int64_t{a.Width} / f), Detail::SaturateToInt(std::int64_t{a.Height} / f)};
+    }
     friend constexpr SizeF operator*(Size a, float f) { return {a.Width * f, a.Height * f}; }
     friend constexpr SizeF operator/(Size a, float f) { return {a.Width / f, a.Height / f}; }
     friend constexpr bool operator==(Size a, Size b) { return a.Width == b.Width && a.Height == b.Height; }

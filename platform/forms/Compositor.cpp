@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
@@ -10,6 +11,8 @@
 namespace System::Windows::Forms::Detail {
 
 using System::Drawing::Graphics;
+using System::Drawing::Detail::AddSaturated;
+using System::Drawing::Detail::SubtractSaturated;
 using System::Drawing::Point;
 using System::Drawing::Rectangle;
 
@@ -36,11 +39,13 @@ int Compositor::GetRedrawSuspendedCount() { return redrawSuspended; }
 
 std::unique_ptr<Graphics> Compositor::MakeGraphics(cairo_surface_t* surface, Point origin, Rectangle deviceClip,
                                                    const std::vector<Rectangle>* excluded) {
-    Rectangle local(deviceClip.X - origin.X, deviceClip.Y - origin.Y, deviceClip.Width, deviceClip.Height);
+    Rectangle local(SubtractSaturated(deviceClip.X, origin.X), SubtractSaturated(deviceClip.Y, origin.Y),
+                    deviceClip.Width, deviceClip.Height);
     std::unique_ptr<Graphics> g = Graphics::FromNativeSurface(surface, origin, &local);
     if (excluded) {
         for (const Rectangle& r : *excluded)
-            if (r.IntersectsWith(deviceClip)) g->ExcludeClip(Rectangle(r.X - origin.X, r.Y - origin.Y, r.Width, r.Height));
+            if (r.IntersectsWith(deviceClip))
+                g->ExcludeClip(Rectangle(SubtractSaturated(r.X, origin.X), SubtractSaturated(r.Y, origin.Y), r.Width, r.Height));
     }
     return g;
 }
@@ -55,10 +60,10 @@ void Compositor::CollectSuspended(Control& c, Point windowOrigin, Rectangle clip
         return;
     }
     Padding nc = c.GetNonClientEdge();
-    Point client(windowOrigin.X + nc.Left, windowOrigin.Y + nc.Top);
+    Point client(AddSaturated(windowOrigin.X, nc.Left), AddSaturated(windowOrigin.Y, nc.Top));
     Rectangle cclip = Rectangle::Intersect(wclip, Rectangle(client, c.GetClientSize()));
     if (IsEmptyArea(cclip)) return;
-    for (Control* k : c.controls_) CollectSuspended(*k, Point(client.X + k->x_, client.Y + k->y_), cclip, out);
+    for (Control* k : c.controls_) CollectSuspended(*k, Point(AddSaturated(client.X, k->x_), AddSaturated(client.Y, k->y_)), cclip, out);
 }
 
 void Compositor::PaintTree(Control& root, cairo_surface_t* surface, Point windowOrigin, Rectangle clip, bool forPrint) {
@@ -103,7 +108,7 @@ void Compositor::PaintControl(Control& c, const TreePass& pass, Point windowOrig
     Rectangle wclip = Rectangle::Intersect(clip, window);
     if (IsEmptyArea(wclip)) return;
     Padding nc = c.GetNonClientEdge();
-    Point client(windowOrigin.X + nc.Left, windowOrigin.Y + nc.Top);
+    Point client(AddSaturated(windowOrigin.X, nc.Left), AddSaturated(windowOrigin.Y, nc.Top));
     Rectangle cclip = Rectangle::Intersect(wclip, Rectangle(client, c.GetClientSize()));
     if (!IsEmptyArea(cclip)) {
         bool covered = false;
@@ -135,7 +140,7 @@ void Compositor::PaintControl(Control& c, const TreePass& pass, Point windowOrig
             Control& k = *c.controls_.items_[static_cast<std::size_t>(i)];
             if (!k.Visible_) continue;
             if (!pass.forPrint && !k.redrawEnabled_) continue;
-            PaintControl(k, pass, Point(client.X + k.x_, client.Y + k.y_), cclip, childrenMayReuse ? i : -1);
+            PaintControl(k, pass, Point(AddSaturated(client.X, k.x_), AddSaturated(client.Y, k.y_)), cclip, childrenMayReuse ? i : -1);
         }
     }
     if (nc != Padding::Empty) {

@@ -228,6 +228,14 @@ public:
     // SB_VERT); empty when the bar is not shown.
     System::Drawing::Rectangle GetScrollBarRectangle(int bar) const;
 
+    // The largest width or height a control takes: a larger one is clamped
+    // to it, as sizes below zero are clamped to zero. 2^22 - 1 is far beyond
+    // any screen or scroll extent, it is the drawing layer's reach (Cairo's
+    // fixed-point coordinates end at 2^23, and an unbounded region is
+    // 2^23 wide about the origin), and sums of a few such sizes and paddings
+    // stay within int.
+    static constexpr int GetMaxExtent() { return (1 << 22) - 1; }
+
     Padding GetPadding() const { return Padding_; }
     void SetPadding(Padding value);
     Padding GetMargin() const { return Margin_.value_or(GetDefaultMargin()); }
@@ -527,7 +535,9 @@ private:
 
     struct AnchorInfo {
         bool valid = false;
-        int left = 0, top = 0, right = 0, bottom = 0;
+        // In 64 bits: a control far outside its parent has distances
+        // beyond the range of int.
+        std::int64_t left = 0, top = 0, right = 0, bottom = 0;
         int displayWidth = 0, displayHeight = 0;
     };
 

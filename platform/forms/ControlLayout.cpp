@@ -1,6 +1,7 @@
 // Control: bounds, client area and non-client edge, dock and anchor layout.
 #include <algorithm>
 
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/forms/SystemInformation.h"
@@ -9,6 +10,8 @@
 
 namespace System::Windows::Forms {
 
+using System::Drawing::Detail::AddSaturated;
+using System::Drawing::Detail::SaturateToInt;
 using System::Drawing::Point;
 using System::Drawing::Rectangle;
 using System::Drawing::Size;
@@ -44,10 +47,12 @@ void Control::SetClientSize(Size size) { SetClientSizeCore(size.Width, size.Heig
 
 void Control::SetClientSizeCore(int x, int y) {
     Padding nc = GetNonClientEdge();
-    SetSize(Size(std::max(0, x) + nc.GetHorizontal(), std::max(0, y) + nc.GetVertical()));
+    SetSize(Size(AddSaturated(std::max(0, x), nc.GetHorizontal()), AddSaturated(std::max(0, y), nc.GetVertical())));
 }
 
 void Control::ClampSize(int& width, int& height) const {
+    width = std::min(width, GetMaxExtent());
+    height = std::min(height, GetMaxExtent());
     // MaximumSize of 0 on a side means no limit; MinimumSize wins over it.
     if (MaximumSize_.Width > 0) width = std::min(width, MaximumSize_.Width);
     if (MaximumSize_.Height > 0) height = std::min(height, MaximumSize_.Height);
@@ -63,8 +68,8 @@ void Control::SetBoundsCore(int x, int y, int width, int height, BoundsSpecified
 }
 
 void Control::UpdateBounds(int x, int y, int width, int height) {
-    width = std::max(0, width);
-    height = std::max(0, height);
+    width = std::clamp(width, 0, GetMaxExtent());
+    height = std::clamp(height, 0, GetMaxExtent());
     bool moved = x != x_ || y != y_;
     bool resized = width != width_ || height != height_;
     if (!moved && !resized) return;
@@ -169,25 +174,25 @@ Point Control::PointToScreen(Point p) const {
     Point o = ClientOriginInTop();
     const Control* top = this;
     while (top->parent_) top = top->parent_;
-    return {p.X + o.X + top->x_, p.Y + o.Y + top->y_};
+    return {SaturateToInt(std::int64_t{p.X} + o.X + top->x_), SaturateToInt(std::int64_t{p.Y} + o.Y + top->y_)};
 }
 
 Point Control::PointToClient(Point p) const {
     Point s = PointToScreen(Point(0, 0));
-    return {p.X - s.X, p.Y - s.Y};
+    return {SaturateToInt(std::int64_t{p.X} - s.X), SaturateToInt(std::int64_t{p.Y} - s.Y)};
 }
 
 Rectangle Control::RectangleToScreen(Rectangle r) const { return Rectangle(PointToScreen(r.GetLocation()), r.GetSize()); }
 Rectangle Control::RectangleToClient(Rectangle r) const { return Rectangle(PointToClient(r.GetLocation()), r.GetSize()); }
 
 Point Control::ClientOriginInTop() const {
-    Point o(0, 0);
+    std::int64_t x = 0, y = 0;
     for (const Control* c = this; c->parent_; c = c->parent_) {
         Padding nc = c->GetNonClientEdge();
-        o.X += c->x_ + nc.Left;
-        o.Y += c->y_ + nc.Top;
+        x += std::int64_t{c->x_} + nc.Left;
+        y += std::int64_t{c->y_} + nc.Top;
     }
-    return o;
+    return {SaturateToInt(x), SaturateToInt(y)};
 }
 
 // ============================================================================
@@ -224,6 +229,8 @@ void Control::SetDock(DockStyle value) {
 }
 
 void Control::SetAnchor(AnchorStyles value) {
+    Detail::CheckFlagsArgument(value, AnchorStyles::Top | AnchorStyles::Bottom | AnchorStyles::Left | AnchorStyles::Right,
+                               "value", "AnchorStyles");
     if (value == Anchor_ && Dock_ == DockStyle::None) return;
     Anchor_ = value;
     if (Dock_ != DockStyle::None) {
@@ -361,13 +368,15 @@ void Control::LayoutChildren() {
                 b = {remaining.X, remaining.Y, remaining.Width, size.Height};
                 break;
             case DockStyle::Bottom:
-                b = {remaining.X, remaining.GetBottom() - size.Height, remaining.Width, size.Height};
+                b = {remaining.X, SaturateToInt(std::int64_t{remaining.Y} + remaining.Height - size.Height),
+                     remaining.Width, size.Height};
                 break;
             case DockStyle::Left:
                 b = {remaining.X, remaining.Y, size.Width, remaining.Height};
                 break;
             case DockStyle::Right:
-                b = {remaining.GetRight() - size.Width, remaining.Y, size.Width, remaining.Height};
+                b = {SaturateToInt(std::int64_t{remaining.X} + remaining.Width - size.Width), remaining.Y, size.Width,
+                     remaining.Height};
                 break;
             case DockStyle::Fill:
             default:
@@ -380,14 +389,14 @@ void Control::LayoutChildren() {
         Rectangle got = c.GetBounds();
         switch (c.Dock_) {
             case DockStyle::Top:
-                remaining.Y += got.Height;
+                remaining.Y = AddSaturated(remaining.Y, got.Height);
                 remaining.Height -= got.Height;
                 break;
             case DockStyle::Bottom:
                 remaining.Height -= got.Height;
                 break;
             case DockStyle::Left:
-                remaining.X += got.Width;
+                remaining.X = AddSaturated(remaining.X, got.Width);
                 remaining.Width -= got.Width;
                 break;
             case DockStyle::Right:
@@ -417,10 +426,10 @@ void Control::RecordAnchor() {
     }
     Rectangle d = parent_->GetDisplayRectangle();
     anchorInfo_.valid = true;
-    anchorInfo_.left = x_ - d.X;
-    anchorInfo_.top = y_ - d.Y;
-    anchorInfo_.right = d.GetRight() - (x_ + width_);
-    anchorInfo_.bottom = d.GetBottom() - (y_ + height_);
+    anchorInfo_.left = std::int64_t{x_} - d.X;
+    anchorInfo_.top = std::int64_t{y_} - d.Y;
+    anchorInfo_.right = std::int64_t{d.X} + d.Width - (std::int64_t{x_} + width_);
+    anchorInfo_.bottom = std::int64_t{d.Y} + d.Height - (std::int64_t{y_} + height_);
     anchorInfo_.displayWidth = d.Width;
     anchorInfo_.displayHeight = d.Height;
 }
@@ -432,31 +441,35 @@ void Control::ApplyAnchor(Control& c, const Rectangle& d) {
         return;
     }
     AnchorStyles an = c.Anchor_;
-    int x = c.x_, y = c.y_, w = c.width_, h = c.height_;
+    // In 64 bits, then saturated: distances and edges of a control far out
+    // are beyond the range of int.
+    std::int64_t x = c.x_, y = c.y_, w = c.width_, h = c.height_;
+    const std::int64_t dx = d.X, dy = d.Y, dw = d.Width, dh = d.Height;
     bool left = HasFlag(an, AnchorStyles::Left), right = HasFlag(an, AnchorStyles::Right);
     bool top = HasFlag(an, AnchorStyles::Top), bottom = HasFlag(an, AnchorStyles::Bottom);
     if (left && right) {
-        x = d.X + a.left;
-        w = d.Width - a.left - a.right;
+        x = dx + a.left;
+        w = dw - a.left - a.right;
     } else if (right) {
-        x = d.GetRight() - a.right - w;
+        x = dx + dw - a.right - w;
     } else if (left) {
-        x = d.X + a.left;
+        x = dx + a.left;
     } else {
         // Anchored to neither side: keeps its place relative to the middle.
-        x = d.X + a.left + (d.Width - a.displayWidth) / 2;
+        x = dx + a.left + (dw - a.displayWidth) / 2;
     }
     if (top && bottom) {
-        y = d.Y + a.top;
-        h = d.Height - a.top - a.bottom;
+        y = dy + a.top;
+        h = dh - a.top - a.bottom;
     } else if (bottom) {
-        y = d.GetBottom() - a.bottom - h;
+        y = dy + dh - a.bottom - h;
     } else if (top) {
-        y = d.Y + a.top;
+        y = dy + a.top;
     } else {
-        y = d.Y + a.top + (d.Height - a.displayHeight) / 2;
+        y = dy + a.top + (dh - a.displayHeight) / 2;
     }
-    if (x != c.x_ || y != c.y_ || w != c.width_ || h != c.height_) SetBoundsFromLayout(c, Rectangle(x, y, w, h));
+    const Rectangle b(SaturateToInt(x), SaturateToInt(y), SaturateToInt(w), SaturateToInt(h));
+    if (b.X != c.x_ || b.Y != c.y_ || b.Width != c.width_ || b.Height != c.height_) SetBoundsFromLayout(c, b);
 }
 
 }  // namespace System::Windows::Forms

@@ -6,11 +6,13 @@
 #include <cstdint>
 
 #include "platform/drawing/Bitmap.h"
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/GraphicsStateGuard.h"
 #include "platform/drawing/GraphicsUnit.h"
 #include "platform/drawing/Imaging/ColorMatrix.h"
 #include "platform/drawing/Imaging/ImageAttributes.h"
+#include "platform/drawing/OffscreenLayer.h"
 #include "platform/drawing/Pen.h"
 #include "platform/drawing/Region.h"
 #include "platform/drawing/SolidBrush.h"
@@ -27,6 +29,8 @@
 namespace System::Windows::Forms {
 
 using System::Drawing::Bitmap;
+using System::Drawing::Detail::AddSaturated;
+using System::Drawing::Detail::SubtractSaturated;
 using System::Drawing::Color;
 using System::Drawing::Graphics;
 using System::Drawing::KnownColor;
@@ -57,7 +61,7 @@ void Control::InvalidateInTop(Rectangle r) {
     while (c->parent_) {
         if (!c->Visible_ || !c->redrawEnabled_) return;
         Padding nc = c->GetNonClientEdge();
-        r.Offset(c->x_ + nc.Left, c->y_ + nc.Top);
+        r.Offset(AddSaturated(c->x_, nc.Left), AddSaturated(c->y_, nc.Top));
         c = c->parent_;
         r = Rectangle::Intersect(r, c->GetClientRectangle());
         if (IsEmptyArea(r)) return;
@@ -120,14 +124,15 @@ std::unique_ptr<Graphics> Control::CreateGraphics() {
             Point o = c->ClientOriginInTop();
             visible = Rectangle::Intersect(visible, Rectangle(o, c->GetClientSize()));
         }
-        Rectangle local(visible.X - origin.X, visible.Y - origin.Y, std::max(0, visible.Width),
-                        std::max(0, visible.Height));
+        Rectangle local(SubtractSaturated(visible.X, origin.X), SubtractSaturated(visible.Y, origin.Y),
+                        std::max(0, visible.Width), std::max(0, visible.Height));
         // What is drawn reaches the screen with the next paint phase.
         f->AddPresentRectangle(visible);
         return Graphics::FromNativeSurface(f->GetBackBufferSurface(), origin, &local);
     }
+    const Rectangle covered = System::Drawing::OffscreenLayer::Bounds(GetClientRectangle());
     cairo_surface_t* scratch =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, clientWidth_), std::max(1, clientHeight_));
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, covered.Width), std::max(1, covered.Height));
     std::unique_ptr<Graphics> g = Graphics::FromNativeSurface(scratch);
     cairo_surface_destroy(scratch);  // the graphics keeps its own reference
     return g;
@@ -195,9 +200,11 @@ void Control::PaintTransparentBackground(PaintEventArgs& e, Rectangle rectangle)
     Control* p = parent_;
     if (!p) return;
     Padding nc = GetNonClientEdge();
-    Point shift(x_ + nc.Left, y_ + nc.Top);  // this client origin in the parent's client area
+    // This client origin in the parent's client area.
+    Point shift(AddSaturated(x_, nc.Left), AddSaturated(y_, nc.Top));
     Rectangle clipHere = Rectangle::Intersect(rectangle, e.GetClipRectangle());
-    Rectangle inParent(clipHere.X + shift.X, clipHere.Y + shift.Y, clipHere.Width, clipHere.Height);
+    Rectangle inParent(AddSaturated(clipHere.X, shift.X), AddSaturated(clipHere.Y, shift.Y), clipHere.Width,
+                       clipHere.Height);
     inParent = Rectangle::Intersect(inParent, p->GetClientRectangle());
     if (IsEmptyArea(inParent)) return;
 
@@ -211,10 +218,11 @@ void Control::PaintTransparentBackground(PaintEventArgs& e, Rectangle rectangle)
         }
         // On the compositor's surface: give the parent graphics of its own,
         // at its client origin, cut to this control's area.
-        Point parentOrigin(request->clientOrigin.X - shift.X, request->clientOrigin.Y - shift.Y);
+        Point parentOrigin(SubtractSaturated(request->clientOrigin.X, shift.X),
+                           SubtractSaturated(request->clientOrigin.Y, shift.Y));
         Rectangle deviceClip = Rectangle::Intersect(
-            request->deviceClip,
-            Rectangle(inParent.X + parentOrigin.X, inParent.Y + parentOrigin.Y, inParent.Width, inParent.Height));
+            request->deviceClip, Rectangle(AddSaturated(inParent.X, parentOrigin.X),
+                                           AddSaturated(inParent.Y, parentOrigin.Y), inParent.Width, inParent.Height));
         if (IsEmptyArea(deviceClip)) return;
         for (int pass = 0; pass < 2; ++pass) {
             std::unique_ptr<Graphics> g =

@@ -5,11 +5,26 @@
 #include <algorithm>
 
 #include "platform/drawing/Bitmap.h"
+#include "platform/drawing/OffscreenLayer.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Compositor.h"
+#include "platform/forms/Detail/EnumArgument.h"
 #include "platform/system/WeakRef.h"
 
 namespace System::Windows::Forms {
+
+void Form::SetStartPosition(FormStartPosition value) {
+    Detail::CheckEnumArgument(value, FormStartPosition::Manual, FormStartPosition::CenterParent, "value",
+                              "FormStartPosition");
+    StartPosition_ = value;
+}
+
+void Form::SetFormBorderStyle(FormBorderStyle value) {
+    Detail::CheckEnumArgument(value, FormBorderStyle::None, FormBorderStyle::SizableToolWindow, "value",
+                              "FormBorderStyle");
+    FormBorderStyle_ = value;
+}
+
 
 ORVA_DEFINE_TYPE(Form)
 
@@ -200,7 +215,10 @@ Rectangle Form::WindowArea() const {
 }
 
 void Form::EnsureBackBuffer() {
-    int w = std::max(1, GetWidth()), h = std::max(1, GetHeight());
+    // A form larger than a layer can be has a back buffer of its top-left
+    // part: what lies beyond is never painted, and nothing fails.
+    const Rectangle covered = System::Drawing::OffscreenLayer::Bounds(WindowArea());
+    int w = std::max(1, covered.Width), h = std::max(1, covered.Height);
     if (backBuffer_ && cairo_image_surface_get_width(backBuffer_) == w && cairo_image_surface_get_height(backBuffer_) == h)
         return;
     ReleaseBackBuffer();
@@ -215,9 +233,15 @@ void Form::ReleaseBackBuffer() {
     dirty_ = unpresented_ = Rectangle();
 }
 
+Rectangle Form::BackBufferBounds() const {
+    if (!backBuffer_) return Rectangle();
+    return Rectangle::Intersect(WindowArea(), Rectangle(0, 0, cairo_image_surface_get_width(backBuffer_),
+                                                        cairo_image_surface_get_height(backBuffer_)));
+}
+
 void Form::AddDirtyRectangle(Rectangle rect) {
     if (!backBuffer_) return;
-    rect = Rectangle::Intersect(rect, WindowArea());
+    rect = Rectangle::Intersect(rect, BackBufferBounds());
     if (rect.Width <= 0 || rect.Height <= 0) return;
     bool first = !HasPendingPaint();
     dirty_ = hasDirty_ ? Rectangle::Union(dirty_, rect) : rect;
@@ -227,7 +251,7 @@ void Form::AddDirtyRectangle(Rectangle rect) {
 
 void Form::AddPresentRectangle(Rectangle rect) {
     if (!backBuffer_) return;
-    rect = Rectangle::Intersect(rect, WindowArea());
+    rect = Rectangle::Intersect(rect, BackBufferBounds());
     if (rect.Width <= 0 || rect.Height <= 0) return;
     bool first = !HasPendingPaint();
     unpresented_ = hasUnpresented_ ? Rectangle::Union(unpresented_, rect) : rect;
@@ -313,7 +337,7 @@ void Form::OnNativeResize(Size clientSize) {
 }
 
 void Form::OnNativeExpose(Rectangle area) {
-    if (window_ && backBuffer_) window_->Present(backBuffer_, Rectangle::Intersect(area, WindowArea()));
+    if (window_ && backBuffer_) window_->Present(backBuffer_, Rectangle::Intersect(area, BackBufferBounds()));
 }
 
 void Form::OnNativeCloseRequest() { CloseWithReason(CloseReason::UserClosing); }
@@ -337,9 +361,10 @@ std::shared_ptr<Bitmap> Application::RenderToBitmap(Control& control) {
     if (auto* form = dynamic_cast<Form*>(&control)) {
         if (form->GetBackBufferSurface() && form->GetVisible()) return form->SnapshotBackBuffer();
     }
-    auto bmp = std::make_shared<Bitmap>(std::max(1, control.GetWidth()), std::max(1, control.GetHeight()));
-    if (control.GetWidth() > 0 && control.GetHeight() > 0)
-        control.DrawToBitmap(*bmp, Rectangle(0, 0, control.GetWidth(), control.GetHeight()));
+    // A control larger than a layer renders its top-left part.
+    const Rectangle covered = System::Drawing::OffscreenLayer::Bounds(Rectangle(Point(0, 0), control.GetSize()));
+    auto bmp = std::make_shared<Bitmap>(std::max(1, covered.Width), std::max(1, covered.Height));
+    if (covered.Width > 0 && covered.Height > 0) control.DrawToBitmap(*bmp, covered);
     return bmp;
 }
 

@@ -43,9 +43,9 @@ public:
     // A form that is not top-level can be a child of another control.
     void SetTopLevel(bool value);
     FormStartPosition GetStartPosition() const { return StartPosition_; }
-    void SetStartPosition(FormStartPosition value) { StartPosition_ = value; }
+    void SetStartPosition(FormStartPosition value);
     FormBorderStyle GetFormBorderStyle() const { return FormBorderStyle_; }
-    void SetFormBorderStyle(FormBorderStyle value) { FormBorderStyle_ = value; }
+    void SetFormBorderStyle(FormBorderStyle value);
     bool GetIsClosing() const { return closing_; }
 
     // The forms that are shown or were shown and not closed, in opening order.
@@ -101,6 +101,9 @@ private:
     void CloseWithReason(CloseReason reason);
     void WakeForPaint();
     void EnsureBackBuffer();
+    // The part of the window area that the back buffer holds (all of it but
+    // for a form larger than a layer can be).
+    System::Drawing::Rectangle BackBufferBounds() const;
     // The window's area (client area and native scroll bars) in client coordinates.
     System::Drawing::Rectangle WindowArea() const;
     void ReleaseBackBuffer();

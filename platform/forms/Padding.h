@@ -2,6 +2,7 @@
 // Inner or outer spacing of a control, one value per side.
 #include <string>
 
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Size.h"
 
 namespace System::Windows::Forms {
@@ -27,8 +28,9 @@ struct Padding {
     constexpr void SetTop(int v) { Top = v; }
     constexpr void SetRight(int v) { Right = v; }
     constexpr void SetBottom(int v) { Bottom = v; }
-    constexpr int GetHorizontal() const { return Left + Right; }
-    constexpr int GetVertical() const { return Top + Bottom; }
+    // Sums saturate at the limits of int.
+    constexpr int GetHorizontal() const { return System::Drawing::Detail::AddSaturated(Left, Right); }
+    constexpr int GetVertical() const { return System::Drawing::Detail::AddSaturated(Top, Bottom); }
     constexpr System::Drawing::Size GetSize() const { return {GetHorizontal(), GetVertical()}; }
 
     friend constexpr bool operator==(const Padding& a, const Padding& b) {
@@ -36,10 +38,14 @@ struct Padding {
     }
     friend constexpr bool operator!=(const Padding& a, const Padding& b) { return !(a == b); }
     friend constexpr Padding operator+(const Padding& a, const Padding& b) {
-        return {a.Left + b.Left, a.Top + b.Top, a.Right + b.Right, a.Bottom + b.Bottom};
+        using System::Drawing::Detail::AddSaturated;
+        return {AddSaturated(a.Left, b.Left), AddSaturated(a.Top, b.Top), AddSaturated(a.Right, b.Right),
+                AddSaturated(a.Bottom, b.Bottom)};
     }
     friend constexpr Padding operator-(const Padding& a, const Padding& b) {
-        return {a.Left - b.Left, a.Top - b.Top, a.Right - b.Right, a.Bottom - b.Bottom};
+        using System::Drawing::Detail::SubtractSaturated;
+        return {SubtractSaturated(a.Left, b.Left), SubtractSaturated(a.Top, b.Top), SubtractSaturated(a.Right, b.Right),
+                SubtractSaturated(a.Bottom, b.Bottom)};
     }
     static constexpr Padding Add(const Padding& a, const Padding& b) { return a + b; }
     static constexpr Padding Subtract(const Padding& a, const Padding& b) { return a - b; }

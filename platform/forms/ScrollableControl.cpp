@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/native/NativeConstants.h"
 
@@ -11,6 +12,8 @@ ORVA_DEFINE_TYPE(ScrollableControl)
 
 using System::Drawing::Rectangle;
 using System::Drawing::Size;
+using System::Drawing::Detail::AddSaturated;
+using System::Drawing::Detail::SaturateToInt;
 
 ScrollableControl::ScrollableControl() {
     SetStyle(ControlStyles::ContainerControl, true);
@@ -26,8 +29,10 @@ Rectangle ScrollableControl::GetDisplayRectangle() const {
     r.Width = std::max(r.Width, displayRect_.Width);
     r.Height = std::max(r.Height, displayRect_.Height);
     Padding p = GetPadding();
-    return {r.X + p.Left, r.Y + p.Top, std::max(0, r.Width - p.GetHorizontal()),
-            std::max(0, r.Height - p.GetVertical())};
+    // Paddings of any value: the sums are taken in 64 bits and saturated.
+    return {AddSaturated(r.X, p.Left), AddSaturated(r.Y, p.Top),
+            SaturateToInt(std::max<std::int64_t>(0, std::int64_t{r.Width} - p.Left - p.Right)),
+            SaturateToInt(std::max<std::int64_t>(0, std::int64_t{r.Height} - p.Top - p.Bottom))};
 }
 
 Size ScrollableControl::GetPreferredSizeCore(Size proposedSize) {
@@ -36,12 +41,13 @@ Size ScrollableControl::GetPreferredSizeCore(Size proposedSize) {
     for (Control* c : Controls()) {
         if (!c->GetVisibleCore()) continue;
         Padding m = c->GetMargin();
-        right = std::max(right, c->GetRight() + m.Right);
-        bottom = std::max(bottom, c->GetBottom() + m.Bottom);
+        right = std::max(right, AddSaturated(c->GetRight(), m.Right));
+        bottom = std::max(bottom, AddSaturated(c->GetBottom(), m.Bottom));
     }
     Padding nc = GetNonClientEdge();
     Padding p = GetPadding();
-    return {right + p.Right + nc.GetHorizontal(), bottom + p.Bottom + nc.GetVertical()};
+    return {SaturateToInt(std::int64_t{right} + p.Right + nc.GetHorizontal()),
+            SaturateToInt(std::int64_t{bottom} + p.Bottom + nc.GetVertical())};
 }
 
 void ScrollableControl::OnPaddingChanged(EventArgs& e) { Control::OnPaddingChanged(e); }

@@ -195,40 +195,46 @@ private:
 
 // The stored value as T. Throws InvalidCastException when the value is not a
 // T (an empty Any casts only to a pointer or shared_ptr type, giving null).
+// Any itself is the object type: every value, empty included, casts to it
+// unchanged (so an object-typed property takes any boxed value).
 template <class T>
 T AnyCast(const Any& a) {
     using U = std::remove_cvref_t<T>;
     static_assert(!std::is_reference_v<T>, "AnyCast returns a copy; use AnyCastPtr for a reference");
-    if (const U* exact = std::any_cast<U>(&a.value_)) return *exact;
-    if constexpr (detail::IsSharedPtr<U>::value) {
-        using E = std::remove_cv_t<typename U::element_type>;
-        if (a.IsEmpty()) return U();
-        if constexpr (std::is_class_v<E> && std::is_polymorphic_v<E>) {
-            if (a.ops_->shared) {
-                std::shared_ptr<Object> o = a.ops_->shared(a.value_);
-                if (!o) {
-                    // A null reference converts along the class hierarchy only.
-                    if (TypeOf<E>().IsAssignableFrom(*a.type_) || a.type_->IsAssignableFrom(TypeOf<E>())) return U();
-                } else if (auto cast = std::dynamic_pointer_cast<E>(o)) {
-                    return cast;
+    if constexpr (std::is_same_v<U, Any>) {
+        return a;
+    } else {
+        if (const U* exact = std::any_cast<U>(&a.value_)) return *exact;
+        if constexpr (detail::IsSharedPtr<U>::value) {
+            using E = std::remove_cv_t<typename U::element_type>;
+            if (a.IsEmpty()) return U();
+            if constexpr (std::is_class_v<E> && std::is_polymorphic_v<E>) {
+                if (a.ops_->shared) {
+                    std::shared_ptr<Object> o = a.ops_->shared(a.value_);
+                    if (!o) {
+                        // A null reference converts along the class hierarchy only.
+                        if (TypeOf<E>().IsAssignableFrom(*a.type_) || a.type_->IsAssignableFrom(TypeOf<E>())) return U();
+                    } else if (auto cast = std::dynamic_pointer_cast<E>(o)) {
+                        return cast;
+                    }
+                }
+            }
+        } else if constexpr (std::is_pointer_v<U>) {
+            using E = std::remove_cv_t<std::remove_pointer_t<U>>;
+            if (a.IsEmpty()) return nullptr;
+            if constexpr (std::is_class_v<E> && std::is_polymorphic_v<E>) {
+                if (a.ops_->object) {
+                    Object* o = a.ops_->object(a.value_);
+                    if (!o) {
+                        if (TypeOf<E>().IsAssignableFrom(*a.type_) || a.type_->IsAssignableFrom(TypeOf<E>())) return nullptr;
+                    } else if (auto* cast = dynamic_cast<E*>(o)) {
+                        return cast;
+                    }
                 }
             }
         }
-    } else if constexpr (std::is_pointer_v<U>) {
-        using E = std::remove_cv_t<std::remove_pointer_t<U>>;
-        if (a.IsEmpty()) return nullptr;
-        if constexpr (std::is_class_v<E> && std::is_polymorphic_v<E>) {
-            if (a.ops_->object) {
-                Object* o = a.ops_->object(a.value_);
-                if (!o) {
-                    if (TypeOf<E>().IsAssignableFrom(*a.type_) || a.type_->IsAssignableFrom(TypeOf<E>())) return nullptr;
-                } else if (auto* cast = dynamic_cast<E*>(o)) {
-                    return cast;
-                }
-            }
-        }
+        detail::ThrowAnyCast(a, TypeOf<U>());
     }
-    detail::ThrowAnyCast(a, TypeOf<U>());
 }
 
 // The stored value if it is exactly a T, else null. Never throws.

@@ -16,6 +16,7 @@ namespace {
 struct NameTable {
     std::mutex mutex;
     std::map<std::string, const Type*, std::less<>> byName;
+    std::vector<const Type*> all;  // in creation order
 };
 
 NameTable& Names() {
@@ -58,6 +59,13 @@ Type::Type(Definition def)
     NameTable& names = Names();
     std::lock_guard lock(names.mutex);
     names.byName.emplace(fullName_, this);  // the first type of a name keeps it
+    names.all.push_back(this);
+}
+
+std::vector<const Type*> Type::GetTypes() {
+    NameTable& names = Names();
+    std::lock_guard lock(names.mutex);
+    return names.all;
 }
 
 std::string Type::GetNamespace() const {

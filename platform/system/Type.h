@@ -121,6 +121,12 @@ public:
     // Looks a type up by its full name among the types created so far
     // (a class's Type is created the first time its StaticType() runs).
     static const Type* GetType(std::string_view fullName);
+    // Every type created so far, in creation order. Each class defined with
+    // ORVA_REGISTER_TYPE or ORVA_DEFINE_TYPE creates its Type while the
+    // program starts (when its object file is linked in), so every such
+    // class of the program is listed; value and enum types appear on first
+    // use.
+    static std::vector<const Type*> GetTypes();
 
     std::string ToString() const { return fullName_; }
 
@@ -204,9 +210,20 @@ public:                                                                         
                                                                                  \
 private:
 
+// Creates a class's Type while the program starts, so that Type::GetTypes()
+// lists every class linked into the program (the metadata table still runs
+// only on first request).
+#define ORVA_DETAIL_CONCAT2(a, b) a##b
+#define ORVA_DETAIL_CONCAT(a, b) ORVA_DETAIL_CONCAT2(a, b)
+#define ORVA_DETAIL_KNOW_TYPE(Cls)                                                                       \
+    namespace {                                                                                        \
+    [[maybe_unused]] const bool ORVA_DETAIL_CONCAT(orvaTypeKnown, __LINE__) = (Cls::StaticType(), true); \
+    }
+
 // Defines the Type of a class declared with ORVA_OBJECT, without metadata of
 // its own (the registry shows what the base classes register).
 #define ORVA_DEFINE_TYPE(Cls)                                                                  \
+    ORVA_DETAIL_KNOW_TYPE(Cls)                                                                 \
     const ::System::Type& Cls::StaticType() {                                                  \
         static const ::System::Type& type = *new ::System::Type(                               \
             ::System::Type::ClassDefinition<Cls, Cls::OrvaBaseClass>(Cls::OrvaFullName, nullptr));   \

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/drawing/Font.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/Timer.h"
 #include "platform/native/User32.h"
@@ -316,6 +317,7 @@ TEST_F(ControlTreeTest, DoubleBufferedIsTheOptimizedDoubleBufferStyle) {
 
 TEST_F(ControlTreeTest, EnumValuesOutsideTheirMembersThrowAndChangeNothing) {
     Panel p;
+    Form f;
     struct Case {
         const char* message;
         std::function<void()> set;
@@ -333,6 +335,17 @@ TEST_F(ControlTreeTest, EnumValuesOutsideTheirMembersThrowAndChangeNothing) {
         {"The value of argument 'value' (3) is invalid for Enum type 'BorderStyle'.",
          [&] { p.SetBorderStyle(static_cast<BorderStyle>(3)); },
          [&] { return p.GetBorderStyle() == BorderStyle::None; }},
+        {"The value of argument 'value' (16) is invalid for Enum type 'AnchorStyles'.",
+         [&] { p.SetAnchor(static_cast<AnchorStyles>(16)); },
+         [&] { return p.GetAnchor() == (AnchorStyles::Top | AnchorStyles::Left); }},
+        {"The value of argument 'value' (-2147483648) is invalid for Enum type 'DockStyle'.",
+         [&] { p.SetDock(static_cast<DockStyle>(-2147483647 - 1)); }, [&] { return p.GetDock() == DockStyle::None; }},
+        {"The value of argument 'value' (-1) is invalid for Enum type 'FormStartPosition'.",
+         [&] { f.SetStartPosition(static_cast<FormStartPosition>(-1)); },
+         [&] { return f.GetStartPosition() == FormStartPosition::WindowsDefaultLocation; }},
+        {"The value of argument 'value' (7) is invalid for Enum type 'FormBorderStyle'.",
+         [&] { f.SetFormBorderStyle(static_cast<FormBorderStyle>(7)); },
+         [&] { return f.GetFormBorderStyle() == FormBorderStyle::Sizable; }},
     };
     for (const Case& c : cases) {
         try {

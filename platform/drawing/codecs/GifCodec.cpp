@@ -1,16 +1,18 @@
 // GIF through giflib's record-by-record reader, from memory. Frames are
-// composited here onto a full-size canvas: each frame is drawn over the
-// canvas (its transparent index leaves the canvas as it is), the canvas is
-// kept as that frame, and the frame's disposal then prepares the canvas for
-// the next one: none/do-not-dispose keeps it, background clears the frame's
-// rectangle to transparent, previous restores the canvas from before the
-// frame.
+// composited here at full canvas size: each frame is drawn over the canvas
+// (its transparent index leaves the canvas as it is) and kept, and the
+// frame's disposal then prepares the canvas for the next one: none/do-not-
+// dispose keeps it, background clears the frame's rectangle to transparent,
+// previous restores the rectangle from before the frame. The canvas is the
+// last frame itself, so a still image takes one buffer; all frames together
+// keep within ImageDecoderSettings::GetAnimationMemoryBudget().
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/drawing/ImageDecoderSettings.h"
 #include "platform/drawing/codecs/ImageCodec.h"
 #include "platform/drawing/codecs/PixelOps.h"
 
@@ -76,7 +78,11 @@ DecodedImage DecodeGif(std::span<const std::uint8_t> data) {
     CheckDimensions(gif->SWidth, gif->SHeight);
     const int width = gif->SWidth;
     const int height = gif->SHeight;
-    const std::size_t canvasPixels = static_cast<std::size_t>(width) * height;
+    const std::int64_t canvasPixels = static_cast<std::int64_t>(width) * height;
+    // A frame counts as at least 1024 pixels, for the bookkeeping each frame
+    // costs beyond its pixels.
+    const std::int64_t frameBytes = std::max<std::int64_t>(canvasPixels, 1024) * 4;
+    const std::int64_t budget = std::max(ImageDecoderSettings::GetAnimationMemoryBudget(), frameBytes);
 
     DecodedImage image;
     image.width = width;
@@ -84,7 +90,13 @@ DecodedImage DecodeGif(std::span<const std::uint8_t> data) {
     image.rawFormat = Imaging::ImageFormat::Gif();
     image.pixelFormat = Imaging::PixelFormat::Format8bppIndexed;
 
-    std::vector<std::uint32_t> canvas(canvasPixels, 0);
+    // The canvas is the last frame's surface: a new frame starts as a copy
+    // of it with that frame's disposal applied. Restoring a frame's previous
+    // content needs only its own rectangle, kept in `saved`.
+    struct Disposal {
+        int mode = DISPOSAL_UNSPECIFIED;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the frame's rectangle clipped to the canvas
+    } pending;
     std::vector<std::uint32_t> saved;
     std::vector<GifPixelType> line;
     FrameControl control;
@@ -129,12 +141,12 @@ DecodedImage DecodeGif(std::span<const std::uint8_t> data) {
         if (DGifGetImageDesc(gif) == GIF_ERROR) ThrowInvalid();
         const GifImageDesc& desc = gif->Image;
         CheckDimensions(desc.Width, desc.Height);
-        // Every frame is kept at canvas size; the frames together obey the
-        // same pixel limit as one image. A frame counts as at least 1024
-        // pixels, for the bookkeeping each frame costs beyond its pixels.
-        const std::int64_t frameCost = std::max<std::int64_t>(static_cast<std::int64_t>(canvasPixels), 1024);
-        if (static_cast<std::int64_t>(image.frames.size() + 1) * frameCost > Image::GetMaxPixels())
-            ThrowOutOfMemory();
+        // Each code of the compressed data (12 bits at most) stands for at
+        // most 4096 pixels, and giflib holds at most one block of 255 bytes.
+        CheckDataCanHold(static_cast<std::int64_t>(desc.Width) * desc.Height, 4096, reader.size - reader.pos + 256);
+        const std::int64_t savedBytes =
+            control.disposal == DISPOSE_PREVIOUS ? static_cast<std::int64_t>(desc.Width) * desc.Height * 4 : 0;
+        if (static_cast<std::int64_t>(image.frames.size() + 1) * frameBytes + savedBytes > budget) ThrowOutOfMemory();
         const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
         if (!map || !map->Colors) ThrowInvalid();
         std::uint32_t palette[256];
@@ -148,13 +160,41 @@ DecodedImage DecodeGif(std::span<const std::uint8_t> data) {
         }
         if (control.transparentIndex >= 0 && control.transparentIndex < 256) palette[control.transparentIndex] = 0;
 
-        if (control.disposal == DISPOSE_PREVIOUS) saved = canvas;
+        Detail::SurfacePtr frame = AllocateFrame(width, height);
+        auto* pixels = cairo_image_surface_get_data(frame.get());
+        const int stride = cairo_image_surface_get_stride(frame.get());
+        auto rowOf = [&](int y) { return reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride); };
+        if (!image.frames.empty()) {
+            cairo_surface_t* previous = image.frames.back().get();
+            std::memcpy(pixels, cairo_image_surface_get_data(previous), static_cast<std::size_t>(stride) * height);
+            for (int y = pending.y0; y < pending.y1; ++y) {
+                std::uint32_t* row = rowOf(y);
+                if (pending.mode == DISPOSE_BACKGROUND) {
+                    std::fill(row + pending.x0, row + pending.x1, 0u);
+                } else if (pending.mode == DISPOSE_PREVIOUS) {
+                    const std::size_t w = static_cast<std::size_t>(pending.x1 - pending.x0);
+                    std::memcpy(row + pending.x0, saved.data() + static_cast<std::size_t>(y - pending.y0) * w, w * 4);
+                }
+            }
+        }
+        pending.mode = control.disposal;
+        pending.x0 = std::min(desc.Left, width);
+        pending.y0 = std::min(desc.Top, height);
+        pending.x1 = static_cast<int>(std::min<long long>(static_cast<long long>(desc.Left) + desc.Width, width));
+        pending.y1 = static_cast<int>(std::min<long long>(static_cast<long long>(desc.Top) + desc.Height, height));
+        if (pending.mode == DISPOSE_PREVIOUS) {
+            const std::size_t w = static_cast<std::size_t>(pending.x1 - pending.x0);
+            saved.resize(w * static_cast<std::size_t>(pending.y1 - pending.y0));
+            for (int y = pending.y0; y < pending.y1; ++y)
+                std::memcpy(saved.data() + static_cast<std::size_t>(y - pending.y0) * w, rowOf(y) + pending.x0, w * 4);
+        }
+
         line.assign(static_cast<std::size_t>(desc.Width), 0);
         for (int row : RowOrder(desc.Height, desc.Interlace)) {
             if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) ThrowInvalid();
             const long long cy = static_cast<long long>(desc.Top) + row;
             if (cy >= height) continue;
-            std::uint32_t* dst = canvas.data() + cy * width;
+            std::uint32_t* dst = rowOf(static_cast<int>(cy));
             for (int x = 0; x < desc.Width; ++x) {
                 const long long cx = static_cast<long long>(desc.Left) + x;
                 if (cx >= width) break;
@@ -162,27 +202,9 @@ DecodedImage DecodeGif(std::span<const std::uint8_t> data) {
                 if (p != 0) dst[cx] = p;
             }
         }
-
-        Detail::SurfacePtr frame = AllocateFrame(width, height);
-        unsigned char* pixels = cairo_image_surface_get_data(frame.get());
-        const int stride = cairo_image_surface_get_stride(frame.get());
-        for (int y = 0; y < height; ++y)
-            std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * stride, canvas.data() + static_cast<std::size_t>(y) * width,
-                        static_cast<std::size_t>(width) * 4);
         cairo_surface_mark_dirty(frame.get());
         image.frames.push_back(std::move(frame));
         image.delays.push_back(control.delayMs);
-
-        if (control.disposal == DISPOSE_BACKGROUND) {
-            const int x0 = std::min(desc.Left, width), y0 = std::min(desc.Top, height);
-            const int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(desc.Left) + desc.Width, width));
-            const int y1 = static_cast<int>(std::min<long long>(static_cast<long long>(desc.Top) + desc.Height, height));
-            for (int y = y0; y < y1; ++y)
-                std::fill(canvas.begin() + static_cast<std::ptrdiff_t>(y) * width + x0,
-                          canvas.begin() + static_cast<std::ptrdiff_t>(y) * width + x1, 0u);
-        } else if (control.disposal == DISPOSE_PREVIOUS) {
-            canvas.swap(saved);
-        }
         control = FrameControl{};
     }
     if (image.frames.empty()) ThrowInvalid();

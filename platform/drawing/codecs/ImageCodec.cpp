@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/drawing/ImageDecoderSettings.h"
 #include "platform/system/Exception.h"
 
 namespace System::Drawing::Codecs {
@@ -13,8 +14,13 @@ void ThrowOutOfMemory() { throw OutOfMemoryException("Out of memory."); }
 void CheckDimensions(std::int64_t width, std::int64_t height) {
     if (width <= 0 || height <= 0) ThrowInvalid();
     if (width > Image::GetMaxDimension() || height > Image::GetMaxDimension() ||
-        width * height > Image::GetMaxPixels())
+        width * height > ImageDecoderSettings::GetMaxPixels())
         ThrowOutOfMemory();
+}
+
+void CheckDataCanHold(std::int64_t pixels, std::int64_t pixelsPerByte, std::size_t remainingBytes) {
+    const std::int64_t needed = pixels / pixelsPerByte;
+    if (static_cast<std::uint64_t>(needed) > remainingBytes) ThrowInvalid();
 }
 
 Detail::SurfacePtr AllocateFrame(int width, int height) {

@@ -1,8 +1,10 @@
 #pragma once
 // The library's private image codecs. Decode() is the one way in: it picks
 // the decoder by the data's signature, and every decoder checks the image
-// dimensions through CheckDimensions before it allocates pixel memory and
-// allocates its frames through AllocateFrame. Decoders read only from the
+// dimensions through CheckDimensions (and the data that remains through
+// CheckDataCanHold where the format bounds its compression) before it
+// allocates pixel memory, and decodes straight into the frames it allocates
+// through AllocateFrame. Decoders read only from the
 // given span; any read past its end is a truncated file.
 #include <cairo.h>
 
@@ -35,9 +37,13 @@ struct DecodedImage {
 [[noreturn]] void ThrowOutOfMemory();
 
 // Width and height of 0 or less are invalid data (ThrowInvalid); beyond
-// Image::GetMaxDimension() per side or Image::GetMaxPixels() in all they are
-// too large (ThrowOutOfMemory).
+// Image::GetMaxDimension() per side or ImageDecoderSettings::GetMaxPixels()
+// in all they are too large (ThrowOutOfMemory).
 void CheckDimensions(std::int64_t width, std::int64_t height);
+// A file whose remaining compressed data cannot hold `pixels` pixels at the
+// format's best possible compression (`pixelsPerByte`) is truncated
+// (ThrowInvalid): checked before the pixel memory is allocated.
+void CheckDataCanHold(std::int64_t pixels, std::int64_t pixelsPerByte, std::size_t remainingBytes);
 // CheckDimensions, then a new transparent ARGB32 surface.
 Detail::SurfacePtr AllocateFrame(int width, int height);
 

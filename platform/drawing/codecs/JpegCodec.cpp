@@ -3,7 +3,10 @@
 // function; every function that calls into libjpeg keeps only trivially
 // destructible locals. A truncated file is only a warning to libjpeg (it
 // pads the data with an end marker and grey pixels), so the warnings are
-// counted and one that means missing data fails the decode.
+// counted and one that means missing data fails the decode at once, before
+// the rows that would only be padding are decoded. libjpeg's working memory
+// is bounded by ImageDecoderSettings::GetWorkingMemoryLimit(); a file that
+// needs more (a huge progressive image) is out of memory.
 #include <cstdio>  // jpeglib.h needs FILE
 #include <jpeglib.h>
 #include <jerror.h>
@@ -14,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/drawing/ImageDecoderSettings.h"
 #include "platform/drawing/codecs/ImageCodec.h"
 #include "platform/drawing/codecs/PixelOps.h"
 
@@ -29,10 +33,14 @@ struct ErrorManager {
     jmp_buf jump;
     int warnings;
     bool missingData;
+    bool outOfMemory;
 };
 
 void OnJpegError(j_common_ptr cinfo) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    const int code = err->pub.msg_code;
+    if (code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE || code == JERR_TFILE_CREATE)
+        err->outOfMemory = true;
     longjmp(err->jump, 1);
 }
 
@@ -59,6 +67,12 @@ void InitErrors(ErrorManager* err) {
     err->pub.output_message = OnJpegOutput;
     err->warnings = 0;
     err->missingData = false;
+    err->outOfMemory = false;
+}
+
+[[noreturn]] void ThrowFailure(const ErrorManager& err) {
+    if (err.outOfMemory) ThrowOutOfMemory();
+    ThrowInvalid();
 }
 
 // Zero-initialised, so destroying it is harmless even if creation failed.
@@ -71,6 +85,7 @@ bool CreateAndReadHeader(jpeg_decompress_struct* cinfo, ErrorManager* err, jpeg_
                          const unsigned char* data, unsigned long size) {
     if (setjmp(err->jump)) return false;
     jpeg_create_decompress(cinfo);
+    cinfo->mem->max_memory_to_use = static_cast<long>(ImageDecoderSettings::GetWorkingMemoryLimit());
     cinfo->progress = progress;
     jpeg_mem_src(cinfo, data, size);
     return jpeg_read_header(cinfo, TRUE) == JPEG_HEADER_OK;
@@ -105,7 +120,7 @@ DecodedImage DecodeJpeg(std::span<const std::uint8_t> data) {
     DecompressGuard guard;
     guard.cinfo.err = &err.pub;
     if (!CreateAndReadHeader(&guard.cinfo, &err, &progress, data.data(), static_cast<unsigned long>(data.size())))
-        ThrowInvalid();
+        ThrowFailure(err);
     jpeg_decompress_struct& cinfo = guard.cinfo;
     CheckDimensions(cinfo.image_width, cinfo.image_height);
     if (err.missingData) ThrowInvalid();
@@ -113,8 +128,10 @@ DecodedImage DecodeJpeg(std::span<const std::uint8_t> data) {
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     const J_COLOR_SPACE outSpace =
         cmyk ? JCS_CMYK : (std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB);
-    if (!StartDecompress(&cinfo, &err, outSpace)) ThrowInvalid();
-    if (cinfo.output_components != 4) ThrowInvalid();
+    // A multi-scan file is read whole here, into coefficient buffers that
+    // count against the working-memory limit.
+    if (!StartDecompress(&cinfo, &err, outSpace)) ThrowFailure(err);
+    if (err.missingData || cinfo.output_components != 4) ThrowInvalid();
     const int width = static_cast<int>(cinfo.output_width);
     const int height = static_cast<int>(cinfo.output_height);
 
@@ -141,7 +158,8 @@ DecodedImage DecodeJpeg(std::span<const std::uint8_t> data) {
     const bool inverted = cinfo.saw_Adobe_marker;
     for (int y = 0; y < height; ++y) {
         unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
-        if (!ReadScanline(&cinfo, &err, row)) ThrowInvalid();
+        if (!ReadScanline(&cinfo, &err, row)) ThrowFailure(err);
+        if (err.missingData) ThrowInvalid();
         if (cmyk) {
             auto* words = reinterpret_cast<std::uint32_t*>(row);
             for (int x = 0; x < width; ++x) {
@@ -156,7 +174,8 @@ DecodedImage DecodeJpeg(std::span<const std::uint8_t> data) {
             }
         }
     }
-    if (!FinishDecompress(&cinfo, &err) || err.missingData) ThrowInvalid();
+    if (!FinishDecompress(&cinfo, &err)) ThrowFailure(err);
+    if (err.missingData) ThrowInvalid();
     cairo_surface_mark_dirty(frame.get());
     image.frames.push_back(std::move(frame));
     image.delays.push_back(0);

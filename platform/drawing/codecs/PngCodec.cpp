@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/drawing/ImageDecoderSettings.h"
 #include "platform/drawing/codecs/ImageCodec.h"
 #include "platform/drawing/codecs/PixelOps.h"
 
@@ -97,6 +98,56 @@ void ReadEnd(png_structp png) {
     png_read_end(png, nullptr);
 }
 
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+// Walks the chunk lengths before libpng reads anything. A chunk before the
+// image data that claims more than the file holds is a truncated file
+// (libpng would allocate the claimed length before reading it). The header's
+// dimensions pass CheckDimensions, and the image data present must be able
+// to hold the rows the header declares: deflate packs at most 1032 bytes
+// into one.
+void CheckChunks(std::span<const std::uint8_t> data) {
+    if (data.size() < 8) ThrowInvalid();
+    std::size_t pos = 8;
+    std::uint64_t imageData = 0;
+    bool sawImageData = false;
+    std::int64_t rawBytes = -1;
+    while (data.size() - pos >= 8) {
+        const std::uint32_t length = BigEndian32(data.data() + pos);
+        const std::uint8_t* type = data.data() + pos + 4;
+        const std::size_t available = data.size() - pos - 8;
+        const bool isImageData = std::memcmp(type, "IDAT", 4) == 0;
+        if (length > 0x7FFFFFFFu) ThrowInvalid();
+        if (length > available) {
+            if (isImageData) imageData += available;
+            else if (!sawImageData) ThrowInvalid();
+            break;
+        }
+        if (isImageData) {
+            imageData += length;
+            sawImageData = true;
+        } else if (std::memcmp(type, "IHDR", 4) == 0 && length >= 13 && rawBytes < 0) {
+            const std::uint32_t w = BigEndian32(type + 4), h = BigEndian32(type + 8);
+            const int depth = type[12], colorType = type[13];
+            if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) ThrowInvalid();
+            CheckDimensions(w, h);
+            static constexpr int channelsOf[7] = {1, 0, 3, 1, 2, 0, 4};
+            const int channels = colorType <= 6 ? channelsOf[colorType] : 0;
+            rawBytes = channels > 0 && depth <= 16
+                           ? std::int64_t{h} * (1 + (std::int64_t{w} * channels * depth + 7) / 8)
+                           : 0;  // libpng refuses the header itself
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
+        pos += 8 + std::size_t{length};
+        if (data.size() - pos < 4) break;
+        pos += 4;  // CRC
+    }
+    if (rawBytes > 0) CheckDataCanHold(rawBytes, 1032, imageData);
+}
+
 Imaging::PixelFormat FormatOf(const PngHeader& h) {
     using Imaging::PixelFormat;
     switch (h.colorType) {
@@ -118,16 +169,7 @@ Imaging::PixelFormat FormatOf(const PngHeader& h) {
 }  // namespace
 
 DecodedImage DecodePng(std::span<const std::uint8_t> data) {
-    // The header chunk comes first: check its size before libpng reads on
-    // (and before it allocates anything for the rows).
-    if (data.size() >= 24 && std::memcmp(data.data() + 12, "IHDR", 4) == 0) {
-        auto be32 = [&](std::size_t at) {
-            return (std::uint32_t(data[at]) << 24) | (std::uint32_t(data[at + 1]) << 16) |
-                   (std::uint32_t(data[at + 2]) << 8) | data[at + 3];
-        };
-        const std::uint32_t w = be32(16), h = be32(20);
-        if (w > 0 && h > 0) CheckDimensions(w, h);
-    }
+    CheckChunks(data);
     ReadGuard guard;
     guard.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
     if (!guard.png) ThrowOutOfMemory();
@@ -135,9 +177,17 @@ DecodedImage DecodePng(std::span<const std::uint8_t> data) {
     if (!guard.info) ThrowOutOfMemory();
     MemoryReader reader{data.data(), data.size(), 0};
     png_set_read_fn(guard.png, &reader, ReadFromMemory);
-    // Our own limits apply (CheckDimensions); libpng's would report a large
-    // image as a broken one.
-    png_set_user_limits(guard.png, 0x7FFFFFFF, 0x7FFFFFFF);
+    // Our own pixel limit applies (CheckDimensions, already passed); libpng's
+    // own limits bound what it keeps of the ancillary chunks. Text, profile
+    // and other metadata chunks are skipped unread: nothing here uses them,
+    // and a compressed one could expand without bound.
+    png_set_user_limits(guard.png, Image::GetMaxDimension(), Image::GetMaxDimension());
+    png_set_chunk_cache_max(guard.png, 256);
+    png_set_chunk_malloc_max(guard.png, static_cast<png_alloc_size_t>(ImageDecoderSettings::GetWorkingMemoryLimit()));
+    png_set_keep_unknown_chunks(guard.png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    static constexpr png_byte skipped[] = {'t', 'E', 'X', 't', 0, 'z', 'T', 'X', 't', 0, 'i', 'T', 'X', 't', 0,
+                                           'i', 'C', 'C', 'P', 0, 's', 'P', 'L', 'T', 0, 'e', 'X', 'I', 'f', 0};
+    png_set_keep_unknown_chunks(guard.png, PNG_HANDLE_CHUNK_NEVER, skipped, 6);
 
     PngHeader header;
     if (!ReadHeader(guard.png, guard.info, &header)) ThrowInvalid();

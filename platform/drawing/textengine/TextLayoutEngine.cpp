@@ -271,8 +271,29 @@ TextLayoutResult LayoutText(const std::string& text, const Font& font, const Tex
     const double avail = boxW - options.padLeft - options.padRight;
     const double lh = result.lineHeight;
 
+    // Wrapped text in a bounded box shows only its first lines: lay out only
+    // a prefix that surely holds them. A line of the box holds at most
+    // avail * 4 characters (a character advances at least a quarter pixel),
+    // four bytes each at most; two lines more than fit keep the signal that
+    // the text goes on (ellipsis, measured height). Without this a long
+    // unbroken word in a box narrower than a character is broken by Pango
+    // into thousands of lines on every paint.
+    std::string prefix;
+    const std::string* source = &text;
+    if (boundedW && boundedH && options.wrap) {
+        const double lines = std::ceil(boxH / std::max(lh, 1e-3)) + 2.0;
+        const double perLine = std::max(avail, 1.0) * 4.0 + 2.0;
+        const double keep = lines * perLine * 4.0;
+        if (keep < static_cast<double>(text.size())) {
+            std::size_t n = static_cast<std::size_t>(keep);
+            while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;  // a whole character
+            prefix.assign(text, 0, n);
+            source = &prefix;
+        }
+    }
+
     LayoutKey key;
-    key.text = text;
+    key.text = *source;
     key.font = font.GetCacheKey();
     key.wrap = PANGO_WRAP_WORD_CHAR;
     key.ellipsize = PANGO_ELLIPSIZE_NONE;
@@ -305,7 +326,7 @@ TextLayoutResult LayoutText(const std::string& text, const Font& font, const Tex
         }
     }
 
-    PangoLayout* layout = GetLayout(text, font, key);
+    PangoLayout* layout = GetLayout(*source, font, key);
     if (boundedW && options.wrap && ellipsis && boundedH) {
         int fit = static_cast<int>(std::floor(boxH / lh + 1e-6));
         fit = std::max(fit, 1);
@@ -319,7 +340,7 @@ TextLayoutResult LayoutText(const std::string& text, const Font& font, const Tex
             key.height = static_cast<int>(std::min(units, static_cast<double>(INT_MAX / 2)));
             key.ellipsize = ellipsizeMode;
             g_object_unref(layout);
-            layout = GetLayout(text, font, key);
+            layout = GetLayout(*source, font, key);
         }
     }
     result.layout = layout;
