@@ -17,6 +17,7 @@
 #include "platform/drawing/Imaging/ImageAttributes.h"
 #include "platform/drawing/Pen.h"
 #include "platform/drawing/SolidBrush.h"
+#include "platform/drawing/TextureBrush.h"
 #include "platform/system/Exception.h"
 
 namespace System::Drawing {
@@ -264,7 +265,7 @@ bool BlendOpaqueThroughMask(const PixelClip& clip, cairo_surface_t* mask, int or
 // Top and bottom sides only move edge ends to whole rows, which changes no
 // pixel: a band across a shape shares the shape's own mask.
 bool CompositeThroughCoverageMask(cairo_t* cr, GradientCache::Key& key, int originX, int originY, Color color,
-                                  bool stroke, const std::function<void(cairo_t*)>& setUp) {
+                                  bool sourceSet, bool stroke, const std::function<void(cairo_t*)>& setUp) {
     GradientCache& cache = GradientCache::CoverageMasks();
     const int maskWidth = key.rect.width, maskHeight = key.rect.height;
     auto make = [&](int cutLeft, int cutRight) {
@@ -310,7 +311,7 @@ bool CompositeThroughCoverageMask(cairo_t* cr, GradientCache::Key& key, int orig
         mask.reset(cache.GetIfRepeated(key, make(cutLeft, cutRight)));
         if (!mask || !MaskInfoOf(mask.get())) return false;
     }
-    if (color.GetA() == 255) {
+    if (!sourceSet && color.GetA() == 255) {
         // An opaque colour is blended here with the rounding of Cairo's
         // direct opaque fill (a mask composite rounds edge pixels one level
         // differently).
@@ -321,7 +322,9 @@ bool CompositeThroughCoverageMask(cairo_t* cr, GradientCache::Key& key, int orig
     cairo_new_path(cr);
     Detail::CairoSaveGuard guard(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_rgba(cr, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0, color.GetA() / 255.0);
+    if (!sourceSet)
+        cairo_set_source_rgba(cr, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0,
+                              color.GetA() / 255.0);
     cairo_mask_surface(cr, mask.get(), originX, originY);
     return true;
 }
@@ -353,7 +356,7 @@ bool InMaskSizeRange(double x1, double y1, double x2, double y2) {
 // the path in place, when the fill is drawn directly instead: the cache is
 // off, the path has no curves (Cairo's own fill of straight edges is fast)
 // or is outside the size range, or it is the first time the path is seen.
-bool FillFromCoverageMask(cairo_t* cr, Color color) {
+bool FillFromCoverageMask(cairo_t* cr, Color color, bool sourceSet) {
     if (!GradientCache::CoverageMasks().IsEnabled()) return false;
     const cairo_antialias_t aa = cairo_get_antialias(cr);
     if (aa == CAIRO_ANTIALIAS_NONE) return false;
@@ -375,7 +378,7 @@ bool FillFromCoverageMask(cairo_t* cr, Color color) {
     key.data.reserve(8 + std::size_t(path->num_data) * 2);
     key.data.insert(key.data.end(), {double(rule), double(aa), tolerance});
     MovePathToOrigin(*path, originX, originY, key.data);
-    return CompositeThroughCoverageMask(cr, key, originX, originY, color, false, [&](cairo_t* c) {
+    return CompositeThroughCoverageMask(cr, key, originX, originY, color, sourceSet, false, [&](cairo_t* c) {
         // The same device path and rasterisation settings as a direct fill.
         cairo_append_path(c, path.get());
         cairo_set_fill_rule(c, rule);
@@ -478,7 +481,7 @@ bool StrokeFromCoverageMask(cairo_t* cr, Color color) {
                        ctm.xy, ctm.yy, dashOffset, double(dashCount)});
     d.insert(d.end(), dashes.begin(), dashes.end());
     MovePathToOrigin(*path, originX, originY, d);
-    return CompositeThroughCoverageMask(cr, key, originX, originY, color, true, [&](cairo_t* c) {
+    return CompositeThroughCoverageMask(cr, key, originX, originY, color, false, true, [&](cairo_t* c) {
         // The same device path, pen geometry and rasterisation settings as
         // a direct stroke, moved by whole pixels.
         cairo_append_path(c, path.get());
@@ -964,7 +967,11 @@ void Graphics::FillPath(const Brush& brush, const GraphicsPath& path) {
     if (CompositingMode_ == CompositingMode::SourceOver) {
         if (auto* solid = dynamic_cast<const SolidBrush*>(&brush)) {
             if (solid->GetColor().GetA() == 0) return;
-            if (FillFromCoverageMask(cr_, solid->GetColor())) return;
+            if (FillFromCoverageMask(cr_, solid->GetColor(), false)) return;
+        } else if (dynamic_cast<const TextureBrush*>(&brush)) {
+            // An image brush is composited through the mask as its pattern.
+            SetNativeSource(brush);
+            if (FillFromCoverageMask(cr_, Color(), true)) return;
         }
     }
     FillCurrentPath(brush);

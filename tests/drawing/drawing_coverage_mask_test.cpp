@@ -14,6 +14,7 @@
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/Pen.h"
 #include "platform/drawing/SolidBrush.h"
+#include "platform/drawing/TextureBrush.h"
 
 using namespace System::Drawing;
 using namespace System::Drawing::Drawing2D;
@@ -369,4 +370,46 @@ TEST(CoverageMaskCacheTest, PartialRepaintsThatCutTheShapeKeepTheDirectPixels) {
             }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(fromMask, 0);
+}
+
+TEST(CoverageMaskCacheTest, ImageBrushFillsThroughTheMaskAreByteIdentical) {
+    // A layer with opaque, translucent and empty parts, filled into a curved
+    // outline as a textured brush (a progress bar's rounded part).
+    CacheRestore restore;
+    GradientCache& cache = GradientCache::CoverageMasks();
+    auto layer = std::make_shared<Bitmap>(70, 40);
+    {
+        auto lg = Graphics::FromImage(*layer);
+        lg->SetSmoothingMode(SmoothingMode::AntiAlias);
+        SolidBrush blue(Color::FromArgb(40, 90, 200)), glass(Color::FromArgb(120, 250, 30, 30));
+        lg->FillEllipse(blue, RectangleF(2.5f, 1.5f, 45.0f, 36.0f));
+        lg->FillRectangle(glass, RectangleF(30.0f, 5.0f, 35.0f, 20.0f));
+    }
+    int fromMask = 0;
+    for (Rectangle clip : {Rectangle(0, 0, 100, 60), Rectangle(0, 10, 100, 20), Rectangle(20, 0, 30, 60)}) {
+        auto paint = [&](Bitmap& b) {
+            auto g = Graphics::FromImage(b);
+            g->Clear(Color::FromArgb(0xef, 0xef, 0xef));
+            g->SetSmoothingMode(SmoothingMode::AntiAlias);
+            g->SetClip(clip);
+            TextureBrush texture(layer);
+            texture.TranslateTransform(3.0f, 2.0f);
+            g->FillPath(texture, Pill(2.5f, 3.25f, 60.0f, 37.5f));
+        };
+        cache.SetEnabled(false);
+        Bitmap direct(100, 60);
+        paint(direct);
+        cache.SetEnabled(true);
+        cache.Clear();
+        Bitmap first(100, 60), second(100, 60), third(100, 60);
+        paint(first);
+        paint(second);
+        const std::size_t hits = cache.Hits();
+        paint(third);
+        if (cache.Hits() > hits) ++fromMask;
+        EXPECT_TRUE(SameBytes(direct, first));
+        EXPECT_TRUE(SameBytes(direct, second));
+        EXPECT_TRUE(SameBytes(direct, third));
+    }
+    EXPECT_EQ(fromMask, 3);
 }
