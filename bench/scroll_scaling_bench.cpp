@@ -10,48 +10,25 @@
 
 #include <memory>
 
-#include "controls/containers/scrolling/Orva2VScrollBar.h"
-#include "controls/containers/scrolling/PanelScrollHelper.h"
-#include "platform/forms/Application.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/IWindowBackend.h"
-#include "platform/forms/Panel.h"
+#include "BoundPanelForm.h"
 
 using namespace System::Windows::Forms;
-using Orva::Qiv::WinForms::Orva2VScrollBar;
-using Orva::Qiv::WinForms::Helpers::PanelScrollHelper;
 using System::Drawing::Color;
 using System::Drawing::Size;
 
 namespace {
 
-struct RowsForm {
-    explicit RowsForm(int rows) {
-        WindowBackends::SetCurrent("headless");
-        Application::UseManualClock();
-        form.SetClientSize(Size(340, 320));
-        panel = form.Controls().Add(std::make_unique<Panel>());
-        panel->SetBounds(10, 10, 300, 300);
-        panel->SetBackColor(Color::White);
-        panel->SuspendLayout();
-        for (int i = 0; i < rows; ++i) {
-            auto* row = panel->Controls().Add(std::make_unique<Control>());
-            row->SetBounds(4, i * 24, 260, 20);
-            row->SetBackColor(Color::FromArgb(94 + i % 60, 148, (i * 37) % 256));
-        }
-        panel->SetAutoScroll(true);
-        panel->ResumeLayout(true);
-        bar = form.Controls().Add(std::make_unique<Orva2VScrollBar>());
-        helper = std::make_unique<PanelScrollHelper>(panel, bar, true);
-        form.Show();
-        Application::AdvanceTime(0);
-    }
-    ~RowsForm() { Application::UseRealClock(); }
-
-    Form form;
-    Panel* panel = nullptr;
-    Orva2VScrollBar* bar = nullptr;
-    std::unique_ptr<PanelScrollHelper> helper;
+struct RowsForm : BenchForms::BoundPanelForm {
+    explicit RowsForm(int rows)
+        : BoundPanelForm(
+              [rows](Panel& p) {
+                  for (int i = 0; i < rows; ++i) {
+                      auto* row = p.Controls().Add(std::make_unique<Control>());
+                      row->SetBounds(4, i * 24, 260, 20);
+                      row->SetBackColor(Color::FromArgb(94 + i % 60, 148, (i * 37) % 256));
+                  }
+              },
+              true) {}
 };
 
 void BM_BoundBarScrollStep(benchmark::State& state) {
