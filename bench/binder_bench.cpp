@@ -18,62 +18,31 @@
 #include <memory>
 
 #include "controls/containers/scrolling/NativeScroll.h"
-#include "controls/containers/scrolling/Orva2VScrollBar.h"
-#include "controls/containers/scrolling/PanelScrollHelper.h"
-#include "platform/forms/Application.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/IWindowBackend.h"
-#include "platform/forms/InputDriver.h"
-#include "platform/forms/Panel.h"
+
+#include "BoundPanelForm.h"
 
 using namespace System::Windows::Forms;
 using Orva::Qiv::WinForms::Orva2VScrollBar;
 using Orva::Qiv::WinForms::Helpers::NativeScroll;
-using Orva::Qiv::WinForms::Helpers::PanelScrollHelper;
 using System::Drawing::Color;
-using System::Drawing::Point;
-using System::Drawing::Size;
 
 namespace {
 
 constexpr int kChildren = 1000;
 constexpr int kMoves = 300;
 
-struct BoundPanel {
-    explicit BoundPanel(bool bind) : input(form) {
-        WindowBackends::SetCurrent("headless");
-        Application::UseManualClock();
-        form.SetClientSize(Size(340, 320));
-        panel = form.Controls().Add(std::make_unique<Panel>());
-        panel->SetBounds(10, 10, 300, 300);
-        panel->SetBackColor(Color::White);
-        panel->SuspendLayout();
-        for (int i = 0; i < kChildren; ++i) {
-            auto* c = panel->Controls().Add(std::make_unique<Control>());
-            c->SetBounds((i % 10) * 26, (i / 10) * 24, 22, 20);
-            c->SetBackColor(Color::FromArgb(94, 148, (i * 37) % 256));
-        }
-        panel->SetAutoScroll(true);
-        panel->ResumeLayout(true);
-        bar = form.Controls().Add(std::make_unique<Orva2VScrollBar>());
-        if (bind)
-            helper = std::make_unique<PanelScrollHelper>(panel, bar, true);
-        else {
-            // Where the binder would put it, over the panel's own bar.
-            bar->SetBounds(292, 10, 18, 300);
-            bar->SetMaximum(panel->GetVerticalScroll().GetMaximum());
-            bar->SetLargeChange(panel->GetVerticalScroll().GetLargeChange());
-            bar->BringToFront();
-        }
-        form.Show();
-        Application::AdvanceTime(0);
-    }
-
-    Form form;
-    InputDriver input;
-    Panel* panel = nullptr;
-    Orva2VScrollBar* bar = nullptr;
-    std::unique_ptr<PanelScrollHelper> helper;
+// 1,000 children in a grid of ten columns.
+struct BoundPanel : BenchForms::BoundPanelForm {
+    explicit BoundPanel(bool bind)
+        : BoundPanelForm(
+              [](Panel& p) {
+                  for (int i = 0; i < kChildren; ++i) {
+                      auto* c = p.Controls().Add(std::make_unique<Control>());
+                      c->SetBounds((i % 10) * 26, (i / 10) * 24, 22, 20);
+                      c->SetBackColor(Color::FromArgb(94, 148, (i * 37) % 256));
+                  }
+              },
+              bind) {}
 };
 
 void BM_SyncScrollBar(benchmark::State& state) {

@@ -1,10 +1,12 @@
-// Gradient fills with and without the gradient raster cache, and dashed
-// versus solid rounded strokes.
+// Gradient fills with and without the gradient raster cache, and rounded
+// strokes (solid and dashed, of several widths) drawn directly and from the
+// coverage-mask cache, which is the baseline in the same run.
 #include <benchmark/benchmark.h>
 
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Drawing2D/GradientCache.h"
 #include "platform/drawing/Drawing2D/GraphicsPath.h"
+#include "platform/drawing/Drawing2D/LineJoin.h"
 #include "platform/drawing/Drawing2D/LinearGradientBrush.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/Pen.h"
@@ -39,14 +41,19 @@ void GradientFill(benchmark::State& state, float angle, bool cached) {
     GradientCache::Instance().SetEnabled(true);
 }
 
-void Stroke(benchmark::State& state, DashStyle style) {
+// A control's rounded border stroked on each paint, as a paint handler does:
+// directly (the cache off) or through the coverage-mask cache.
+void Stroke(benchmark::State& state, DashStyle style, float width, bool cached) {
     Bitmap bitmap(200, 60);
     auto g = Graphics::FromImage(bitmap);
     g->SetSmoothingMode(SmoothingMode::AntiAlias);
     GraphicsPath path = RoundRect(1, 1, 197, 57, 12);
-    Pen pen(Color::FromArgb(94, 148, 255), 2);
+    Pen pen(Color::FromArgb(94, 148, 255), width);
     pen.SetDashStyle(style);
+    if (width > 2) pen.SetLineJoin(LineJoin::Round);
+    GradientCache::CoverageMasks().SetEnabled(cached);
     for (auto _ : state) g->DrawPath(pen, path);
+    GradientCache::CoverageMasks().SetEnabled(true);
 }
 
 }  // namespace
@@ -55,6 +62,12 @@ BENCHMARK_CAPTURE(GradientFill, diagonal_direct, 45.0f, false);
 BENCHMARK_CAPTURE(GradientFill, diagonal_cached, 45.0f, true);
 BENCHMARK_CAPTURE(GradientFill, horizontal_direct, 0.0f, false);
 BENCHMARK_CAPTURE(GradientFill, horizontal_cached, 0.0f, true);
-BENCHMARK_CAPTURE(Stroke, solid, DashStyle::Solid);
-BENCHMARK_CAPTURE(Stroke, dashed, DashStyle::Dash);
+BENCHMARK_CAPTURE(Stroke, solid_1px_direct, DashStyle::Solid, 1.0f, false);
+BENCHMARK_CAPTURE(Stroke, solid_1px_cached, DashStyle::Solid, 1.0f, true);
+BENCHMARK_CAPTURE(Stroke, solid_2px_direct, DashStyle::Solid, 2.0f, false);
+BENCHMARK_CAPTURE(Stroke, solid_2px_cached, DashStyle::Solid, 2.0f, true);
+BENCHMARK_CAPTURE(Stroke, dashed_2px_direct, DashStyle::Dash, 2.0f, false);
+BENCHMARK_CAPTURE(Stroke, dashed_2px_cached, DashStyle::Dash, 2.0f, true);
+BENCHMARK_CAPTURE(Stroke, dashdot_3px_round_direct, DashStyle::DashDot, 3.0f, false);
+BENCHMARK_CAPTURE(Stroke, dashdot_3px_round_cached, DashStyle::DashDot, 3.0f, true);
 

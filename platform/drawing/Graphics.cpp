@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/drawing/Brush.h"
@@ -16,6 +17,7 @@
 #include "platform/drawing/Imaging/ImageAttributes.h"
 #include "platform/drawing/Pen.h"
 #include "platform/drawing/SolidBrush.h"
+#include "platform/drawing/TextureBrush.h"
 #include "platform/system/Exception.h"
 
 namespace System::Drawing {
@@ -114,40 +116,99 @@ inline std::uint32_t Lerp(std::uint32_t src, std::uint8_t a, std::uint32_t dst) 
            AddTwoChannels(MulTwoChannels(src >> 8, a), MulTwoChannels(dst >> 8, na)) << 8;
 }
 
-// Blends an opaque colour through an A8 mask whose pixel (0, 0) is device
-// pixel (originX, originY) straight into cr's image target, inside the clip.
-// Returns false, touching nothing, unless the target is a 32-bit image
-// surface without device scale and the clip is whole-pixel rectangles.
-bool BlendOpaqueThroughMask(cairo_t* cr, cairo_surface_t* mask, int originX, int originY, Color color) {
+// What is kept with a coverage mask, found once when it is made: the part
+// of it that holds any coverage (compositing walks only that part: a
+// stroke's mask has a margin for its joins that is mostly empty), and how
+// far left and right the shape's edges reach, in mask pixels.
+struct MaskInfo {
+    int x = 0, y = 0, width = 0, height = 0;
+    double shapeLeft = 0, shapeRight = 0;
+};
+const cairo_user_data_key_t kMaskInfoKey{};
+
+void RecordMaskInfo(cairo_surface_t* mask, double shapeLeft, double shapeRight) {
+    cairo_surface_flush(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    const int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    int x1 = w, y1 = h, x2 = 0, y2 = 0;
+    for (int y = 0; data && y < h; ++y) {
+        const unsigned char* row = data + std::ptrdiff_t(y) * stride;
+        int first = 0;
+        while (first < w && row[first] == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (row[last] == 0) --last;
+        x1 = std::min(x1, first);
+        x2 = std::max(x2, last + 1);
+        y1 = std::min(y1, y);
+        y2 = y + 1;
+    }
+    auto* info = new MaskInfo{x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1), shapeLeft, shapeRight};
+    if (cairo_surface_set_user_data(mask, &kMaskInfoKey, info, [](void* p) { delete static_cast<MaskInfo*>(p); }) !=
+        CAIRO_STATUS_SUCCESS)
+        delete info;
+}
+
+const MaskInfo* MaskInfoOf(cairo_surface_t* mask) {
+    return static_cast<const MaskInfo*>(cairo_surface_get_user_data(mask, &kMaskInfoKey));
+}
+
+// The target of cr and its clip as one whole-pixel rectangle in the
+// target's pixels, cut to the target; false unless the target is an image
+// surface without device scale at a whole-pixel device offset and the clip
+// is one whole-pixel rectangle (no clip: the whole surface).
+struct PixelClip {
+    cairo_surface_t* target = nullptr;
+    int offsetX = 0, offsetY = 0;  // device space to surface pixels
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+bool GetPixelClip(cairo_t* cr, PixelClip& clip) {
     cairo_surface_t* target = cairo_get_group_target(cr);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
-    const cairo_format_t format = cairo_image_surface_get_format(target);
-    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
     double sx = 1, sy = 1, ox = 0, oy = 0;
     cairo_surface_get_device_scale(target, &sx, &sy);
     cairo_surface_get_device_offset(target, &ox, &oy);
     if (sx != 1 || sy != 1 || ox != std::floor(ox) || oy != std::floor(oy)) return false;
-    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
-    // The clip in device space as whole-pixel rectangles (no clip: the whole surface).
-    std::vector<cairo_rectangle_int_t> boxes;
-    {
-        cairo_matrix_t m;
-        cairo_get_matrix(cr, &m);
-        cairo_identity_matrix(cr);
-        cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-        cairo_set_matrix(cr, &m);
-        bool ok = list->status == CAIRO_STATUS_SUCCESS;
-        for (int i = 0; ok && i < list->num_rectangles; ++i) {
-            const cairo_rectangle_t& r = list->rectangles[i];
-            ok = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
-                 r.height == std::floor(r.height);
-            if (ok) boxes.push_back({int(r.x + ox), int(r.y + oy), int(r.width), int(r.height)});
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_set_matrix(cr, &m);
+    bool ok = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1;
+    if (ok) {
+        const cairo_rectangle_t& r = list->rectangles[0];
+        ok = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+             r.height == std::floor(r.height);
+        if (ok) {
+            clip.target = target;
+            clip.offsetX = int(ox);
+            clip.offsetY = int(oy);
+            clip.x1 = std::max(0, int(r.x + ox));
+            clip.y1 = std::max(0, int(r.y + oy));
+            clip.x2 = std::min(cairo_image_surface_get_width(target), int(r.x + ox + r.width));
+            clip.y2 = std::min(cairo_image_surface_get_height(target), int(r.y + oy + r.height));
         }
-        cairo_rectangle_list_destroy(list);
-        if (!ok) return false;
     }
-    const int mw = cairo_image_surface_get_width(mask), mh = cairo_image_surface_get_height(mask);
-    const int mx = originX + int(ox), my = originY + int(oy);  // the mask's place in surface pixels
+    cairo_rectangle_list_destroy(list);
+    return ok;
+}
+
+// Blends an opaque colour through an A8 mask whose pixel (0, 0) is device
+// pixel (originX, originY) straight into the clip's image target, inside
+// the clip. Returns false, touching nothing, unless the target holds 32-bit
+// pixels.
+bool BlendOpaqueThroughMask(const PixelClip& clip, cairo_surface_t* mask, int originX, int originY, Color color) {
+    cairo_surface_t* target = clip.target;
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+    const MaskInfo& covered = *MaskInfoOf(mask);
+    // The mask's place in surface pixels, and the part of it to walk.
+    const int mx = originX + clip.offsetX, my = originY + clip.offsetY;
+    const int x1 = std::max(clip.x1, mx + covered.x), y1 = std::max(clip.y1, my + covered.y);
+    const int x2 = std::min(clip.x2, mx + covered.x + covered.width);
+    const int y2 = std::min(clip.y2, my + covered.y + covered.height);
     const std::uint32_t pixel = 0xff000000u | std::uint32_t(color.GetR()) << 16 | std::uint32_t(color.GetG()) << 8 |
                                 std::uint32_t(color.GetB());
     // The mask was flushed when it was made and is only read here (several
@@ -156,32 +217,138 @@ bool BlendOpaqueThroughMask(cairo_t* cr, cairo_surface_t* mask, int originX, int
     unsigned char* dst = cairo_image_surface_get_data(target);
     const unsigned char* cov = cairo_image_surface_get_data(mask);
     if (!dst || !cov) return false;
+    if (x1 >= x2 || y1 >= y2) return true;
     const int dstStride = cairo_image_surface_get_stride(target), covStride = cairo_image_surface_get_stride(mask);
-    for (const auto& b : boxes) {
-        const int x1 = std::max({b.x, mx, 0}), y1 = std::max({b.y, my, 0});
-        const int x2 = std::min({b.x + b.width, mx + mw, tw}), y2 = std::min({b.y + b.height, my + mh, th});
-        if (x1 >= x2 || y1 >= y2) continue;
-        for (int y = y1; y < y2; ++y) {
-            auto* d = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y) * dstStride) + x1;
-            const unsigned char* c = cov + std::ptrdiff_t(y - my) * covStride + (x1 - mx);
-            int n = x2 - x1;
-            while (n > 0) {
-                // Eight fully covered pixels at once: the inside of a shape.
+    for (int y = y1; y < y2; ++y) {
+        auto* d = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y) * dstStride) + x1;
+        const unsigned char* c = cov + std::ptrdiff_t(y - my) * covStride + (x1 - mx);
+        int n = x2 - x1;
+        while (n > 0) {
+            // Eight pixels at once where they are all covered (the inside of
+            // a shape) or all uncovered (the inside of a stroke).
+            if (n >= 8) {
                 std::uint64_t eight = 0;
-                if (n >= 8) std::memcpy(&eight, c, 8);
+                std::memcpy(&eight, c, 8);
                 if (eight == ~std::uint64_t(0)) {
                     std::fill_n(d, 8, pixel);
                     d += 8, c += 8, n -= 8;
                     continue;
                 }
-                if (*c == 0xff) *d = pixel;
-                else if (*c) *d = Lerp(pixel, *c, *d);
-                ++d, ++c, --n;
+                if (eight == 0) {
+                    d += 8, c += 8, n -= 8;
+                    continue;
+                }
             }
+            if (*c == 0xff) *d = pixel;
+            else if (*c) *d = Lerp(pixel, *c, *d);
+            ++d, ++c, --n;
         }
-        cairo_surface_mark_dirty_rectangle(target, x1, y1, x2 - x1, y2 - y1);
     }
+    cairo_surface_mark_dirty_rectangle(target, x1, y1, x2 - x1, y2 - y1);
     return true;
+}
+
+// Composites color through the cached coverage mask for key, whose pixel
+// (0, 0) is device pixel (originX, originY). The second time the key is
+// seen the mask is made: setUp puts the path and the rasterisation settings
+// on a context of the new A8 surface, which is then filled (or stroked) in
+// opaque black. Returns false, drawing nothing and leaving the path in
+// place, when the caller draws directly instead: the first time, or when
+// the target or its clip is not one Graphics can match.
+//
+// Cairo cuts a shape's edges at the left and right sides of the clip (and
+// of the surface) where the shape crosses them, and rasterises a pixel row
+// in which an edge starts or ends a little differently from one in which
+// none does. So a shape that reaches past a vertical side of the clip comes
+// from a second mask, made under those sides and keyed with them (shared by
+// repaints under the same clip, such as a control's border at its bounds).
+// Top and bottom sides only move edge ends to whole rows, which changes no
+// pixel: a band across a shape shares the shape's own mask.
+bool CompositeThroughCoverageMask(cairo_t* cr, GradientCache::Key& key, int originX, int originY, Color color,
+                                  bool sourceSet, bool stroke, const std::function<void(cairo_t*)>& setUp) {
+    GradientCache& cache = GradientCache::CoverageMasks();
+    const int maskWidth = key.rect.width, maskHeight = key.rect.height;
+    auto make = [&](int cutLeft, int cutRight) {
+        return [&, cutLeft, cutRight](cairo_t* c) {
+            if (cutLeft > 0 || cutRight < maskWidth) {
+                cairo_rectangle(c, cutLeft, 0, cutRight - cutLeft, maskHeight);
+                cairo_clip(c);
+            }
+            setUp(c);
+            // The reach of the shape's edges (for a stroke taken in the
+            // pen's space, so the corners are mapped back to device space).
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (stroke)
+                cairo_stroke_extents(c, &x1, &y1, &x2, &y2);
+            else
+                cairo_fill_extents(c, &x1, &y1, &x2, &y2);
+            double left = HUGE_VAL, right = -HUGE_VAL;
+            for (double px : {x1, x2})
+                for (double py : {y1, y2}) {
+                    double dx = px, dy = py;
+                    cairo_user_to_device(c, &dx, &dy);
+                    left = std::min(left, dx);
+                    right = std::max(right, dx);
+                }
+            cairo_set_source_rgba(c, 0, 0, 0, 1);
+            if (stroke)
+                cairo_stroke(c);
+            else
+                cairo_fill(c);
+            RecordMaskInfo(cairo_get_target(c), left, right);
+        };
+    };
+    Detail::SurfaceRef mask(cache.GetIfRepeated(key, make(0, maskWidth)));
+    if (!mask || !MaskInfoOf(mask.get())) return false;
+    PixelClip clip;
+    if (!GetPixelClip(cr, clip)) return false;
+    // The clip's sides in the mask's pixels.
+    const int cutLeft = std::clamp(clip.x1 - clip.offsetX - originX, 0, maskWidth);
+    const int cutRight = std::clamp(clip.x2 - clip.offsetX - originX, cutLeft, maskWidth);
+    const MaskInfo& whole = *MaskInfoOf(mask.get());
+    if ((whole.shapeLeft < cutLeft || whole.shapeRight > cutRight) && whole.width > 0) {
+        key.data.insert(key.data.begin(), {-2.0, double(cutLeft), double(cutRight)});
+        mask.reset(cache.GetIfRepeated(key, make(cutLeft, cutRight)));
+        if (!mask || !MaskInfoOf(mask.get())) return false;
+    }
+    if (!sourceSet && color.GetA() == 255) {
+        // An opaque colour is blended here with the rounding of Cairo's
+        // direct opaque fill (a mask composite rounds edge pixels one level
+        // differently).
+        if (!BlendOpaqueThroughMask(clip, mask.get(), originX, originY, color)) return false;
+        cairo_new_path(cr);
+        return true;
+    }
+    cairo_new_path(cr);
+    Detail::CairoSaveGuard guard(cr);
+    cairo_identity_matrix(cr);
+    if (!sourceSet)
+        cairo_set_source_rgba(cr, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0,
+                              color.GetA() / 255.0);
+    cairo_mask_surface(cr, mask.get(), originX, originY);
+    return true;
+}
+
+// The current path of cr in device space with its extents (rounded out to
+// whole pixels); false when Cairo cannot give it.
+bool CopyDevicePath(cairo_t* cr, Detail::PathPtr& path, double& x1, double& y1, double& x2, double& y2) {
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cr, &userToDevice);
+    cairo_identity_matrix(cr);
+    path.reset(cairo_copy_path(cr));
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_set_matrix(cr, &userToDevice);
+    if (path->status != CAIRO_STATUS_SUCCESS) return false;
+    x1 = std::floor(x1);
+    y1 = std::floor(y1);
+    x2 = std::ceil(x2);
+    y2 = std::ceil(y2);
+    return true;
+}
+
+bool InMaskSizeRange(double x1, double y1, double x2, double y2) {
+    const std::int64_t pixels = x2 > x1 && y2 > y1 ? std::int64_t(x2 - x1) * std::int64_t(y2 - y1) : 0;
+    return pixels >= GradientCache::MinPixels && pixels <= GradientCache::MaxPixels;
 }
 
 // Fills the current path of cr (antialiased, with curves) in color through
@@ -189,29 +356,17 @@ bool BlendOpaqueThroughMask(cairo_t* cr, cairo_surface_t* mask, int originX, int
 // the path in place, when the fill is drawn directly instead: the cache is
 // off, the path has no curves (Cairo's own fill of straight edges is fast)
 // or is outside the size range, or it is the first time the path is seen.
-bool FillFromCoverageMask(cairo_t* cr, Color color) {
-    GradientCache& cache = GradientCache::CoverageMasks();
-    if (!cache.IsEnabled()) return false;
+bool FillFromCoverageMask(cairo_t* cr, Color color, bool sourceSet) {
+    if (!GradientCache::CoverageMasks().IsEnabled()) return false;
     const cairo_antialias_t aa = cairo_get_antialias(cr);
     if (aa == CAIRO_ANTIALIAS_NONE) return false;
-    cairo_matrix_t userToDevice;
-    cairo_get_matrix(cr, &userToDevice);
-    cairo_identity_matrix(cr);
-    Detail::PathPtr path(cairo_copy_path(cr));
+    Detail::PathPtr path;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-    cairo_set_matrix(cr, &userToDevice);
-    if (path->status != CAIRO_STATUS_SUCCESS) return false;
+    if (!CopyDevicePath(cr, path, x1, y1, x2, y2)) return false;
     bool curved = false;
     for (int i = 0; i < path->num_data && !curved; i += path->data[i].header.length)
         curved = path->data[i].header.type == CAIRO_PATH_CURVE_TO;
-    if (!curved) return false;
-    x1 = std::floor(x1);
-    y1 = std::floor(y1);
-    x2 = std::ceil(x2);
-    y2 = std::ceil(y2);
-    const std::int64_t pixels = x2 > x1 && y2 > y1 ? std::int64_t(x2 - x1) * std::int64_t(y2 - y1) : 0;
-    if (pixels < GradientCache::MinPixels || pixels > GradientCache::MaxPixels) return false;
+    if (!curved || !InMaskSizeRange(x1, y1, x2, y2)) return false;
     // The whole path's extents, not cut to the clip: the mask does not
     // depend on the clip, so partial repaints of the same shape share it.
     const int originX = int(x1), originY = int(y1);
@@ -223,31 +378,122 @@ bool FillFromCoverageMask(cairo_t* cr, Color color) {
     key.data.reserve(8 + std::size_t(path->num_data) * 2);
     key.data.insert(key.data.end(), {double(rule), double(aa), tolerance});
     MovePathToOrigin(*path, originX, originY, key.data);
-    Detail::SurfaceRef mask(cache.GetIfRepeated(key, [&](cairo_t* c) {
+    return CompositeThroughCoverageMask(cr, key, originX, originY, color, sourceSet, false, [&](cairo_t* c) {
         // The same device path and rasterisation settings as a direct fill.
         cairo_append_path(c, path.get());
         cairo_set_fill_rule(c, rule);
         cairo_set_antialias(c, aa);
         cairo_set_tolerance(c, tolerance);
-        cairo_set_source_rgba(c, 0, 0, 0, 1);
-        cairo_fill(c);
-    }));
-    if (!mask) return false;
-    if (color.GetA() == 255) {
-        if (!BlendOpaqueThroughMask(cr, mask.get(), originX, originY, color)) {
-            // Not an image target with a pixel-aligned clip: the direct fill
-            // keeps its exact rounding.
-            return false;
+    });
+}
+
+// Whether Cairo strokes the device path as a polygon (as it does fills):
+// any curve or any segment that is neither horizontal nor vertical.
+// Rectilinear paths take Cairo's box stroker, which is fast already and
+// rounds its coverage its own way, so they are stroked directly.
+bool StrokesAsPolygon(const cairo_path_t& path) {
+    double cx = 0, cy = 0, sx = 0, sy = 0;
+    for (int i = 0; i < path.num_data; i += path.data[i].header.length) {
+        const cairo_path_data_t* e = &path.data[i];
+        switch (e->header.type) {
+            case CAIRO_PATH_MOVE_TO:
+                cx = sx = e[1].point.x;
+                cy = sy = e[1].point.y;
+                break;
+            case CAIRO_PATH_LINE_TO:
+                if (e[1].point.x != cx && e[1].point.y != cy) return true;
+                cx = e[1].point.x;
+                cy = e[1].point.y;
+                break;
+            case CAIRO_PATH_CURVE_TO:
+                return true;
+            case CAIRO_PATH_CLOSE_PATH:
+                if (sx != cx && sy != cy) return true;
+                cx = sx;
+                cy = sy;
+                break;
         }
-        cairo_new_path(cr);
-        return true;
     }
-    cairo_new_path(cr);
-    Detail::CairoSaveGuard guard(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_rgba(cr, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0, color.GetA() / 255.0);
-    cairo_mask_surface(cr, mask.get(), originX, originY);
-    return true;
+    return false;
+}
+
+// Strokes the current path of cr, with the stroke style set on cr, in color
+// through a cached A8 coverage mask, like FillFromCoverageMask. The key holds
+// what decides the stroke's pixels: the device path moved to the mask's
+// origin, the linear part of the transform the pen geometry is taken in,
+// line width, joins, miter limit, caps, the dash lengths and offset
+// as Cairo has them, antialiasing and tolerance. The mask covers the path's
+// extents grown by the farthest a join or cap can reach, in whole pixels,
+// so that whole-pixel moves keep the same key. Returns false, leaving the
+// path in place, when the stroke is drawn directly: the cache is off, the
+// stroke is aliased, its transform is not a uniform scale and rotation, the
+// path is rectilinear, the size is out of range, or it is the first time.
+bool StrokeFromCoverageMask(cairo_t* cr, Color color) {
+    if (!GradientCache::CoverageMasks().IsEnabled()) return false;
+    const cairo_antialias_t aa = cairo_get_antialias(cr);
+    if (aa == CAIRO_ANTIALIAS_NONE) return false;
+    const double width = cairo_get_line_width(cr);
+    if (!(width > 0) || !std::isfinite(width)) return false;
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    // A uniform scale (with rotation or reflection): the pen stays round, so
+    // its reach is the half width times that scale.
+    const double colX = ctm.xx * ctm.xx + ctm.yx * ctm.yx, colY = ctm.xy * ctm.xy + ctm.yy * ctm.yy;
+    const double dot = ctm.xx * ctm.xy + ctm.yx * ctm.yy;
+    if (!(colX > 0) || std::fabs(colX - colY) > 1e-9 * colX || std::fabs(dot) > 1e-9 * colX) return false;
+    Detail::PathPtr path;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!CopyDevicePath(cr, path, x1, y1, x2, y2) || !StrokesAsPolygon(*path)) return false;
+    const cairo_line_join_t join = cairo_get_line_join(cr);
+    const cairo_line_cap_t cap = cairo_get_line_cap(cr);
+    const double miterLimit = cairo_get_miter_limit(cr);
+    // A miter reaches at most miterLimit half widths from its corner, a
+    // square cap the half diagonal, everything else a half width.
+    double reach = 1.0;
+    if (join == CAIRO_LINE_JOIN_MITER) reach = std::max(reach, miterLimit);
+    if (cap == CAIRO_LINE_CAP_SQUARE) reach = std::max(reach, std::sqrt(2.0));
+    const double grow = std::ceil(width / 2.0 * std::sqrt(colX) * reach) + 2.0;
+    if (!(grow < 1e6)) return false;
+    x1 -= grow;
+    y1 -= grow;
+    x2 += grow;
+    y2 += grow;
+    if (!InMaskSizeRange(x1, y1, x2, y2)) return false;
+    const int originX = int(x1), originY = int(y1);
+    // Cairo's stroker takes only distances through the transform (the pen's
+    // shape, dash lengths): the path is already in device space, so the
+    // translation plays no part, and leaving it out lets moved strokes (and
+    // hairlines, stroked in device space) share a mask.
+    ctm.x0 = 0;
+    ctm.y0 = 0;
+    const int dashCount = cairo_get_dash_count(cr);
+    std::vector<double> dashes(std::size_t(std::max(0, dashCount)));
+    double dashOffset = 0;
+    if (dashCount > 0) cairo_get_dash(cr, dashes.data(), &dashOffset);
+    const double tolerance = cairo_get_tolerance(cr);
+    GradientCache::Key key;
+    key.format = CAIRO_FORMAT_A8;
+    key.rect = {0, 0, int(x2 - x1), int(y2 - y1)};
+    auto& d = key.data;
+    d.reserve(16 + dashes.size() + std::size_t(path->num_data) * 2);
+    // -1 first: no fill key starts with it (they start with the fill rule).
+    d.insert(d.end(), {-1.0, double(aa), tolerance, width, double(join), miterLimit, double(cap), ctm.xx, ctm.yx,
+                       ctm.xy, ctm.yy, dashOffset, double(dashCount)});
+    d.insert(d.end(), dashes.begin(), dashes.end());
+    MovePathToOrigin(*path, originX, originY, d);
+    return CompositeThroughCoverageMask(cr, key, originX, originY, color, false, true, [&](cairo_t* c) {
+        // The same device path, pen geometry and rasterisation settings as
+        // a direct stroke, moved by whole pixels.
+        cairo_append_path(c, path.get());
+        cairo_set_matrix(c, &ctm);
+        cairo_set_line_width(c, width);
+        cairo_set_line_join(c, join);
+        cairo_set_miter_limit(c, miterLimit);
+        cairo_set_line_cap(c, cap);
+        if (dashCount > 0) cairo_set_dash(c, dashes.data(), dashCount, dashOffset);
+        cairo_set_antialias(c, aa);
+        cairo_set_tolerance(c, tolerance);
+    });
 }
 
 }  // namespace
@@ -722,7 +968,11 @@ void Graphics::FillPath(const Brush& brush, const GraphicsPath& path) {
     if (CompositingMode_ == CompositingMode::SourceOver) {
         if (auto* solid = dynamic_cast<const SolidBrush*>(&brush)) {
             if (solid->GetColor().GetA() == 0) return;
-            if (FillFromCoverageMask(cr_, solid->GetColor())) return;
+            if (FillFromCoverageMask(cr_, solid->GetColor(), false)) return;
+        } else if (dynamic_cast<const TextureBrush*>(&brush)) {
+            // An image brush is composited through the mask as its pattern.
+            SetNativeSource(brush);
+            if (FillFromCoverageMask(cr_, Color(), true)) return;
         }
     }
     FillCurrentPath(brush);
@@ -826,10 +1076,24 @@ void Graphics::StrokePath(const Pen& pen, const GraphicsPath& path) {
         cairo_set_line_cap(cr, plainCaps ? CairoCap(startCap) : CAIRO_LINE_CAP_BUTT);
     }
 
+    // A repeated antialiased stroke of a solid pen composites its colour
+    // through a cached coverage mask, as fills do (under SourceOver only).
+    Color maskColor;
+    bool maskable = false;
+    if (CompositingMode_ == CompositingMode::SourceOver) {
+        if (auto* solid = dynamic_cast<const SolidBrush*>(&pen.GetBrush())) {
+            maskColor = solid->GetColor();
+            maskable = maskColor.GetA() > 0;
+        }
+    }
+    auto stroke = [&] {
+        if (!(maskable && StrokeFromCoverageMask(cr, maskColor))) cairo_stroke(cr);
+    };
+
     if (hairline) {
         cairo_identity_matrix(cr);
         cairo_set_line_width(cr, 1.0);
-        cairo_stroke(cr);
+        stroke();
         return;
     }
 
@@ -855,7 +1119,7 @@ void Graphics::StrokePath(const Pen& pen, const GraphicsPath& path) {
     }
 
     cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    stroke();
 
     if (plainCaps || allClosed) return;
     // Caps Cairo cannot draw: one shape per open figure end, filled with the pen's brush.

@@ -2,10 +2,15 @@
 
 #include <cairo.h>
 
+#include <typeinfo>
+
 #include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/FlowLayoutPanel.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Panel.h"
+#include "platform/forms/ScrollableControl.h"
 #include "platform/native/NativeConstants.h"
 
 namespace System::Windows::Forms::Detail {
@@ -36,6 +41,70 @@ void Compositor::RedrawSuspendedCount(int delta) {
     if (redrawSuspended < 0) redrawSuspended = 0;
 }
 int Compositor::GetRedrawSuspendedCount() { return redrawSuspended; }
+
+bool Compositor::CanScrollByCopy(const Control& container, Rectangle& visible) {
+    if (redrawSuspended > 0) return false;
+    const std::type_info& type = typeid(container);
+    if (type != typeid(Panel) && type != typeid(FlowLayoutPanel) && type != typeid(ScrollableControl) &&
+        type != typeid(ContainerControl))
+        return false;
+    if (container.GetBackColor().GetA() != 255 || container.BackgroundImage_ || !container.Paint.IsEmpty() ||
+        container.GetStyle(ControlStyles::Opaque))
+        return false;
+    const Control* top = &container;
+    for (; top; top = top->parent_) {
+        if (!top->Visible_ || !top->redrawEnabled_ || top->IsDisposed()) return false;
+        if (!top->parent_) break;
+    }
+    const auto* form = dynamic_cast<const Form*>(top);
+    if (!form || !const_cast<Form*>(form)->GetBackBufferSurface()) return false;
+    // The client area cut by every ancestor's, in the form's client coordinates.
+    visible = Rectangle(container.ClientOriginInTop(), container.GetClientSize());
+    for (const Control* c = container.parent_; c && c->parent_; c = c->parent_)
+        visible = Rectangle::Intersect(visible, Rectangle(c->ClientOriginInTop(), c->GetClientSize()));
+    visible = Rectangle::Intersect(visible, form->GetClientRectangle());
+    return !IsEmptyArea(visible);
+}
+
+void Compositor::HoldRedraw(Control& container, bool hold) {
+    if (container.redrawEnabled_ != hold) return;
+    container.redrawEnabled_ = !hold;
+    RedrawSuspendedCount(hold ? +1 : -1);
+}
+
+bool Compositor::ScrollByCopy(Control& container, Rectangle visible, int dx, int dy) {
+    Rectangle now;
+    if (!CanScrollByCopy(container, now) || now != visible) return false;
+    Form* form = container.PaintTarget();
+    if (!form) return false;
+    // Controls in front of the container or of one of its ancestors that lie
+    // over the visible area: their pixels are not the container's.
+    std::vector<Rectangle> covered;
+    for (const Control* c = &container; c->parent_; c = c->parent_) {
+        const Control* parent = c->parent_;
+        const System::Drawing::Point origin = parent->ClientOriginInTop();
+        for (const auto& item : parent->controls_.items_) {
+            const Control* s = item.get();
+            if (s == c) break;  // the rest lies behind
+            if (!s->Visible_) continue;
+            const Rectangle r(origin.X + s->x_, origin.Y + s->y_, s->width_, s->height_);
+            if (r.IntersectsWith(visible)) covered.push_back(r);
+        }
+    }
+    if (!form->ScrollBackBuffer(visible, dx, dy, covered)) return false;
+    // The container's own scroll bars (its edge right of and below the
+    // client area) show the new position.
+    const Padding nc = container.GetNonClientEdge();
+    const System::Drawing::Point client = container.ClientOriginInTop();
+    const Rectangle window(client.X - nc.Left, client.Y - nc.Top, container.width_, container.height_);
+    const int clientRight = client.X + container.GetClientSize().Width;
+    const int clientBottom = client.Y + container.GetClientSize().Height;
+    if (window.GetRight() > clientRight)
+        form->AddDirtyRectangle(Rectangle(clientRight, window.Y, window.GetRight() - clientRight, window.Height));
+    if (window.GetBottom() > clientBottom)
+        form->AddDirtyRectangle(Rectangle(window.X, clientBottom, window.Width, window.GetBottom() - clientBottom));
+    return true;
+}
 
 std::unique_ptr<Graphics> Compositor::MakeGraphics(cairo_surface_t* surface, Point origin, Rectangle deviceClip,
                                                    const std::vector<Rectangle>* excluded) {
@@ -140,7 +209,10 @@ void Compositor::PaintControl(Control& c, const TreePass& pass, Point windowOrig
             Control& k = *c.controls_.items_[static_cast<std::size_t>(i)];
             if (!k.Visible_) continue;
             if (!pass.forPrint && !k.redrawEnabled_) continue;
-            PaintControl(k, pass, Point(AddSaturated(client.X, k.x_), AddSaturated(client.Y, k.y_)), cclip, childrenMayReuse ? i : -1);
+            // A child outside the area costs this test only.
+            const Point at(AddSaturated(client.X, k.x_), AddSaturated(client.Y, k.y_));
+            if (!cclip.IntersectsWith(Rectangle(at.X, at.Y, k.width_, k.height_))) continue;
+            PaintControl(k, pass, at, cclip, childrenMayReuse ? i : -1);
         }
     }
     if (nc != Padding::Empty) {

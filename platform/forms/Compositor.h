@@ -92,6 +92,29 @@ public:
     static void RedrawSuspendedCount(int delta);
     static int GetRedrawSuspendedCount();
 
+    // Scrolling by copying pixels. A scrolled container's client content
+    // may be moved inside its form's back buffer instead of repainted when
+    // what it paints itself does not depend on where its content lies:
+    // its type is one of the platform's plain containers (Panel,
+    // FlowLayoutPanel, ScrollableControl, ContainerControl; a derived class
+    // may paint anything), with an opaque BackColor, no background image,
+    // no Paint handler and not the Opaque style; its children's pixels move
+    // with them (a transparent child shows that plain background). It must
+    // be shown on a form's back buffer with every control up to the form
+    // visible, and no control anywhere may have its painting suspended.
+    // visible receives the part of its client area in view (form client
+    // coordinates).
+    static bool CanScrollByCopy(const Control& container, System::Drawing::Rectangle& visible);
+    // Suspends or resumes the container's painting while its children move,
+    // without the repaint that WM_SETREDRAW true asks for.
+    static void HoldRedraw(Control& container, bool hold);
+    // After the children moved by (dx, dy): moves the pixels of the visible
+    // client area, repaints what comes into view, what other controls cover
+    // (they are painted over the content) and the container's scroll-bar
+    // edge. Returns false, changing nothing, when the container has to be
+    // repainted whole instead.
+    static bool ScrollByCopy(Control& container, System::Drawing::Rectangle visible, int dx, int dy);
+
 private:
     // What stays the same for every control of one PaintTree call.
     struct TreePass {

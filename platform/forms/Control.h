@@ -558,6 +558,9 @@ private:
     // Where the root control's pending paint goes (a shown form), or null.
     Form* PaintTarget();
     void InvalidateInTop(System::Drawing::Rectangle clientRect);
+    // Whether this control and every one up to the top-level control are
+    // visible with their painting on (else an invalidation reaches nothing).
+    bool PaintsUpToTop() const;
     // Marks the whole window (non-client edge included) for repainting
     // without raising Invalidated: what the window system does when a
     // window appears, moves or changes its place in the z-order.

@@ -81,7 +81,9 @@ void Control::UpdateBounds(int x, int y, int width, int height) {
     width_ = width;
     height_ = height;
     Size oldClient = GetClientSize();
-    RecomputeClientSize(false);
+    // A move keeps the client area (the edge follows the size and the styles,
+    // whose changes recompute it themselves).
+    if (resized) RecomputeClientSize(false);
     bool clientChanged = GetClientSize() != oldClient;
     // The new place is repainted, but the control is not told it was
     // invalidated: as on the platform, a move or a resize alone raises no

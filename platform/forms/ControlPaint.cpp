@@ -53,10 +53,18 @@ Form* Control::PaintTarget() {
     return (f && f->GetBackBufferSurface()) ? f : nullptr;
 }
 
+bool Control::PaintsUpToTop() const {
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->Visible_ || !c->redrawEnabled_) return false;
+    return true;
+}
+
 void Control::InvalidateInTop(Rectangle r) {
     // r is in this control's client coordinates; walk it up to the top-level
-    // control's client area, cut by every client area on the way.
-    if (IsEmptyArea(r)) return;
+    // control's client area, cut by every client area on the way. The flags
+    // are looked at first: the children of a container whose painting is
+    // held (a scroll moving them) cost no geometry.
+    if (IsEmptyArea(r) || !PaintsUpToTop()) return;
     const Control* c = this;
     while (c->parent_) {
         if (!c->Visible_ || !c->redrawEnabled_) return;
@@ -73,6 +81,7 @@ void Control::InvalidateInTop(Rectangle r) {
 }
 
 void Control::InvalidateWindowArea() {
+    if (!PaintsUpToTop()) return;
     Padding nc = GetNonClientEdge();
     InvalidateInTop(Rectangle(-nc.Left, -nc.Top, width_, height_));
 }

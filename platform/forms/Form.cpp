@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/OffscreenLayer.h"
@@ -231,6 +232,7 @@ void Form::ReleaseBackBuffer() {
     backBuffer_ = nullptr;
     hasDirty_ = hasUnpresented_ = false;
     dirty_ = unpresented_ = Rectangle();
+    exposed_.clear();
 }
 
 Rectangle Form::BackBufferBounds() const {
@@ -256,7 +258,113 @@ void Form::AddPresentRectangle(Rectangle rect) {
     bool first = !HasPendingPaint();
     unpresented_ = hasUnpresented_ ? Rectangle::Union(unpresented_, rect) : rect;
     hasUnpresented_ = true;
+    unpresentedByScroll_ = false;
     if (first) WakeForPaint();
+}
+
+namespace {
+
+bool IsEmptyArea(const Rectangle& r) { return r.Width <= 0 || r.Height <= 0; }
+
+// Adds to out the parts of r outside cut (at most four bands).
+void AppendDifference(const Rectangle& r, const Rectangle& cut, std::vector<Rectangle>& out) {
+    const Rectangle inside = Rectangle::Intersect(r, cut);
+    if (IsEmptyArea(inside)) {
+        out.push_back(r);
+        return;
+    }
+    if (inside.Y > r.Y) out.push_back(Rectangle(r.X, r.Y, r.Width, inside.Y - r.Y));
+    if (inside.GetBottom() < r.GetBottom())
+        out.push_back(Rectangle(r.X, inside.GetBottom(), r.Width, r.GetBottom() - inside.GetBottom()));
+    if (inside.X > r.X) out.push_back(Rectangle(r.X, inside.Y, inside.X - r.X, inside.Height));
+    if (inside.GetRight() < r.GetRight())
+        out.push_back(Rectangle(inside.GetRight(), inside.Y, r.GetRight() - inside.GetRight(), inside.Height));
+}
+
+// Adds r to a set of disjoint rectangles, keeping them disjoint.
+void AddDisjoint(std::vector<Rectangle>& set, Rectangle r) {
+    std::vector<Rectangle> pieces{r}, next;
+    for (const Rectangle& have : set) {
+        next.clear();
+        for (const Rectangle& p : pieces) AppendDifference(p, have, next);
+        pieces.swap(next);
+        if (pieces.empty()) return;
+    }
+    set.insert(set.end(), pieces.begin(), pieces.end());
+}
+
+// More disjoint areas than this are painted as their union.
+constexpr std::size_t kMaxPaintAreas = 8;
+
+}  // namespace
+
+void Form::AddExposed(Rectangle rect) {
+    rect = Rectangle::Intersect(rect, GetClientRectangle());
+    if (IsEmptyArea(rect)) return;
+    bool first = !HasPendingPaint();
+    AddDisjoint(exposed_, rect);
+    if (first) WakeForPaint();
+}
+
+Rectangle Form::GetPendingPaintBounds() const {
+    Rectangle bounds = dirty_;
+    bool any = hasDirty_;
+    for (const Rectangle& r : exposed_) {
+        bounds = any ? Rectangle::Union(bounds, r) : r;
+        any = true;
+    }
+    return bounds;
+}
+
+bool Form::ScrollBackBuffer(Rectangle area, int dx, int dy, const std::vector<Rectangle>& repaint) {
+    if (!backBuffer_ || painting_) return false;
+    area = Rectangle::Intersect(area, GetClientRectangle());
+    Rectangle moved = area;
+    moved.Offset(dx, dy);
+    const Rectangle dest = Rectangle::Intersect(area, moved);
+    if (IsEmptyArea(dest)) return false;
+    // A drawing made through CreateGraphics would move with the pixels,
+    // where a repaint wipes it.
+    if (hasUnpresented_ && !unpresentedByScroll_ && unpresented_.IntersectsWith(area)) return false;
+
+    cairo_surface_flush(backBuffer_);
+    unsigned char* data = cairo_image_surface_get_data(backBuffer_);
+    const int stride = cairo_image_surface_get_stride(backBuffer_);
+    if (!data) return false;
+    const std::size_t rowBytes = std::size_t(dest.Width) * 4;
+    auto copyRow = [&](int y) {
+        unsigned char* to = data + std::ptrdiff_t(y) * stride + std::ptrdiff_t(dest.X) * 4;
+        const unsigned char* from = data + std::ptrdiff_t(y - dy) * stride + std::ptrdiff_t(dest.X - dx) * 4;
+        std::memmove(to, from, rowBytes);
+    };
+    // Rows in the order that reads each source row before it is overwritten.
+    if (dy > 0)
+        for (int y = dest.GetBottom() - 1; y >= dest.Y; --y) copyRow(y);
+    else
+        for (int y = dest.Y; y < dest.GetBottom(); ++y) copyRow(y);
+    cairo_surface_mark_dirty_rectangle(backBuffer_, dest.X, dest.Y, dest.Width, dest.Height);
+
+    // What was waiting for a repaint inside the area is now shown moved.
+    auto movedInside = [&](Rectangle r) {
+        r = Rectangle::Intersect(r, area);
+        r.Offset(dx, dy);
+        return Rectangle::Intersect(r, area);
+    };
+    if (hasDirty_) AddExposed(movedInside(dirty_));
+    const std::vector<Rectangle> before = exposed_;
+    for (const Rectangle& r : before) AddExposed(movedInside(r));
+    // What comes into view, and where other controls lie over the area.
+    std::vector<Rectangle> incoming;
+    AppendDifference(area, dest, incoming);
+    for (const Rectangle& r : incoming) AddExposed(r);
+    for (Rectangle r : repaint) {
+        AddExposed(Rectangle::Intersect(r, area));
+        AddExposed(movedInside(r));
+    }
+    const bool onlyScrolled = !hasUnpresented_ || unpresentedByScroll_;
+    AddPresentRectangle(dest);
+    unpresentedByScroll_ = onlyScrolled;
+    return true;
 }
 
 void Form::WakeForPaint() {
@@ -268,16 +376,24 @@ void Form::WakeForPaint() {
 
 void Form::PaintPending() {
     if (!HasPendingPaint() || !backBuffer_ || painting_ || !GetVisible()) return;
-    Rectangle area = hasDirty_ ? dirty_ : unpresented_;
-    if (hasDirty_ && hasUnpresented_) area = Rectangle::Union(dirty_, unpresented_);
-    bool paint = hasDirty_;
-    Rectangle paintArea = dirty_;
+    // The pending area and what scrolls exposed, as disjoint rectangles,
+    // each painted on its own (as their union when there are many).
+    std::vector<Rectangle> areas;
+    if (hasDirty_) areas.push_back(dirty_);
+    for (const Rectangle& r : exposed_) AddDisjoint(areas, r);
+    Rectangle bounds = GetPendingPaintBounds();
+    if (areas.size() > kMaxPaintAreas) areas.assign(1, bounds);
+    Rectangle area = hasUnpresented_ ? unpresented_ : bounds;
+    if (hasUnpresented_ && !areas.empty()) area = Rectangle::Union(bounds, unpresented_);
     hasDirty_ = hasUnpresented_ = false;
+    unpresentedByScroll_ = false;
     dirty_ = unpresented_ = Rectangle();
-    if (paint) {
+    exposed_.clear();
+    if (!areas.empty()) {
         painting_ = true;
         try {
-            Detail::Compositor::PaintTree(*this, backBuffer_, Point(0, 0), paintArea, false);
+            for (const Rectangle& paintArea : areas)
+                Detail::Compositor::PaintTree(*this, backBuffer_, Point(0, 0), paintArea, false);
         } catch (...) {
             painting_ = false;
             throw;

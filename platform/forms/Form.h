@@ -62,8 +62,20 @@ public:
     // Marks a rectangle of the back buffer that was drawn outside a paint
     // (through CreateGraphics) to be presented in the next paint phase.
     void AddPresentRectangle(System::Drawing::Rectangle rect);
-    bool HasPendingPaint() const { return hasDirty_ || hasUnpresented_; }
-    System::Drawing::Rectangle GetPendingPaintBounds() const { return dirty_; }
+    bool HasPendingPaint() const { return hasDirty_ || hasUnpresented_ || !exposed_.empty(); }
+    // The bounds of everything waiting to be repainted.
+    System::Drawing::Rectangle GetPendingPaintBounds() const;
+    // Shows a scroll of the client content inside area (client coordinates)
+    // by (dx, dy) by moving the back buffer's pixels: what stays in view is
+    // copied, pending repaints inside area move with it, and what comes
+    // into view is repainted, as is every rectangle of `repaint` (where
+    // other controls cover area) and the same moved by (dx, dy). These
+    // repaints are kept apart from the pending area (see PaintPending).
+    // Returns false, changing nothing, when the copy cannot stand for a
+    // repaint: nothing stays in view, or something was drawn into area
+    // outside a paint (CreateGraphics).
+    bool ScrollBackBuffer(System::Drawing::Rectangle area, int dx, int dy,
+                          const std::vector<System::Drawing::Rectangle>& repaint);
     // Paints the pending area into the back buffer and presents it.
     void PaintPending();
     // Paints every open form's pending area (the dispatcher's paint phase).
@@ -120,6 +132,14 @@ private:
     bool hasDirty_ = false;
     System::Drawing::Rectangle unpresented_;
     bool hasUnpresented_ = false;
+    // Whether everything unpresented was moved by ScrollBackBuffer (rather
+    // than drawn through CreateGraphics).
+    bool unpresentedByScroll_ = false;
+    // Areas that scrolls exposed, disjoint from each other; painted each on
+    // its own so that a strip and a far-away repaint do not merge into one
+    // rectangle that covers everything between them.
+    std::vector<System::Drawing::Rectangle> exposed_;
+    void AddExposed(System::Drawing::Rectangle rect);
     bool shownRaised_ = false;
     bool nativeResizing_ = false;
     std::uint64_t paintCount_ = 0;

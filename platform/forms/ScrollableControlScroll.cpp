@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/forms/Compositor.h"
 #include "platform/forms/Detail/ScrollRange.h"
 #include "platform/forms/ScrollableControl.h"
 #include "platform/forms/SystemInformation.h"
@@ -188,19 +189,38 @@ void ScrollableControl::SetDisplayRectLocation(int x, int y) {
     if (dx == 0 && dy == 0) return;
     displayRect_.X = x;
     displayRect_.Y = y;
-    // The whole area is repainted below: the children's own invalidations
-    // are held back while they move.
+    // The children's own invalidations are held back while they move. Then
+    // either the pixels that stay in view move inside the form's back
+    // buffer and only what comes into view is repainted (where the
+    // container's own painting does not depend on the scroll position, see
+    // Compositor::CanScrollByCopy), or the whole area is repainted.
     const bool hold = IsHandleCreated() && !IsRedrawSuspended() && HasChildren();
-    if (hold) N::SendMessage(GetHandle(), N::WM_SETREDRAW, 0, 0);
+    System::Drawing::Rectangle visible;
+    const bool copy = hold && Detail::Compositor::CanScrollByCopy(*this, visible);
+    if (copy)
+        Detail::Compositor::HoldRedraw(*this, true);
+    else if (hold)
+        N::SendMessage(GetHandle(), N::WM_SETREDRAW, 0, 0);
     {
         FlagScope scope(movingChildren_);
         for (Control* c : Controls().ToVector())
             c->SetLocation(Point(static_cast<int>(c->GetLeft() + dx), static_cast<int>(c->GetTop() + dy)));
     }
-    if (hold)
+    if (copy) {
+        Detail::Compositor::HoldRedraw(*this, false);
+        if (IsDisposed()) return;
+        if (Detail::Compositor::ScrollByCopy(*this, visible, static_cast<int>(dx), static_cast<int>(dy))) {
+            // Raised as for the repaint it stands for.
+            InvalidateEventArgs e(GetClientRectangle());
+            OnInvalidated(e);
+        } else {
+            Invalidate(true);
+        }
+    } else if (hold) {
         N::SendMessage(GetHandle(), N::WM_SETREDRAW, 1, 0);  // repaints everything
-    else
+    } else {
         Invalidate();
+    }
 }
 
 CreateParams ScrollableControl::GetCreateParams() const {

@@ -155,6 +155,7 @@ public:
 
     // Calls every connected handler in connection order. `sender` may be null.
     void Raise(Object* sender, Args& e) const {
+        if (!core_->slots) return;  // no handler: nothing to keep alive
         std::shared_ptr<Core> core = core_;  // keeps the list alive if the owner goes away
         std::shared_ptr<const SlotList> snapshot = core->slots;
         if (!snapshot) return;
