@@ -5,6 +5,7 @@
 #include "design/ButtonDesigner.h"
 #include "design/CheckBoxDesigner.h"
 #include "design/CircleButtonDesigner.h"
+#include "design/CirclePictureBoxDesigner.h"
 #include "design/ComboBoxDesigner.h"
 #include "design/CustomCheckBoxDesigner.h"
 #include "design/CustomRadioButtonDesigner.h"
@@ -15,7 +16,9 @@
 #include "design/ImageCheckBoxDesigner.h"
 #include "design/ImageRadioButtonDesigner.h"
 #include "design/NumericUpDownDesigner.h"
+#include "design/PictureBoxDesigner.h"
 #include "design/RadioButtonDesigner.h"
+#include "design/ShapesDesigner.h"
 #include "design/TextBoxDesigner.h"
 #include "design/TrackBarDesigner.h"
 #include "platform/design/DesignerDefaults.h"
@@ -44,6 +47,9 @@ void DesignerCatalog::Ensure() {
         DesignerRegistry::Register<NumericUpDownDesigner>();
         DesignerRegistry::Register<TextBoxDesigner>();
         DesignerRegistry::Register<TrackBarDesigner>();
+        DesignerRegistry::Register<ShapesDesigner>();
+        DesignerRegistry::Register<PictureBoxDesigner>();
+        DesignerRegistry::Register<CirclePictureBoxDesigner>();
     });
 }
 

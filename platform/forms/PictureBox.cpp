@@ -83,7 +83,7 @@ ORVA_REGISTER_TYPE(PictureBox) {
                                                               {PictureBoxSizeMode::AutoSize, "AutoSize"},
                                                               {PictureBoxSizeMode::CenterImage, "CenterImage"},
                                                               {PictureBoxSizeMode::Zoom, "Zoom"}});
-    t.DefaultProperty("Image").Designer("System.Windows.Forms.Design.PictureBoxDesigner");
+    t.DefaultProperty("Image");
     t.Property("Image", &PictureBox::GetImage, &PictureBox::SetImage).Category("Appearance").Localizable(true);
     t.Property("SizeMode", &PictureBox::GetSizeMode, &PictureBox::SetSizeMode)
         .Category("Behavior")

@@ -19,12 +19,14 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/net/WebClient.h"
 #include "support/FormsFixture.h"
+#include "support/ScratchFile.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PixelProbe.h"
 
 using namespace System::Windows::Forms;
 using Orva::Test::ExpectNear;
 using Orva::Test::ExpectPixel;
+using Orva::Test::ScratchFile;
 using Orva::Test::LoopbackHttpServer;
 using System::Drawing::Bitmap;
 using System::Drawing::Color;
@@ -59,24 +61,6 @@ protected:
     PictureBox box;
 };
 
-// A scratch file that is removed again.
-class TempFile {
-public:
-    explicit TempFile(const std::vector<std::uint8_t>& bytes, const char* suffix = ".png") {
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("orva-picture-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++) + suffix))
-                    .string();
-        std::FILE* f = std::fopen(path_.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
-    ~TempFile() { std::filesystem::remove(path_); }
-    const std::string& Path() const { return path_; }
-
-private:
-    static inline int counter_ = 0;
-    std::string path_;
-};
 
 }  // namespace
 
@@ -120,13 +104,13 @@ TEST_F(PictureBoxTest, PaddingMovesTheImage) {
 }
 
 TEST_F(PictureBoxTest, LoadsFilesAndShowsTheErrorImageForWhatCannotBeRead) {
-    TempFile file(PngBytes(6, 4, Color::Blue));
+    ScratchFile file(PngBytes(6, 4, Color::Blue));
     box.SetImageLocation(file.Path());
     ASSERT_TRUE(box.GetImage());
     EXPECT_EQ(box.GetImage()->GetSize(), Size(6, 4));
     ExpectPixel(*Render(box), 2, 2, Color::Blue);
 
-    TempFile garbage({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'});
+    ScratchFile garbage({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'});
     const std::string bad[] = {
         file.Path() + ".missing",          // no such file
         garbage.Path(),                    // not an image
@@ -150,7 +134,7 @@ TEST_F(PictureBoxTest, LoadsFilesAndShowsTheErrorImageForWhatCannotBeRead) {
 }
 
 TEST_F(PictureBoxTest, AReplacedImageIsReleased) {
-    TempFile file(PngBytes(6, 4, Color::Blue));
+    ScratchFile file(PngBytes(6, 4, Color::Blue));
     box.SetImageLocation(file.Path());
     std::weak_ptr<Image> loaded = box.GetImage();
     ASSERT_FALSE(loaded.expired());
@@ -158,7 +142,7 @@ TEST_F(PictureBoxTest, AReplacedImageIsReleased) {
     EXPECT_TRUE(loaded.expired());
 
     std::weak_ptr<Image> own = box.GetImage();
-    TempFile other(PngBytes(2, 2, Color::Red));
+    ScratchFile other(PngBytes(2, 2, Color::Red));
     box.SetImageLocation(other.Path());
     EXPECT_TRUE(own.expired());
     // Clearing the location releases the image that came from it.
