@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 
+#include "controls/containers/Orva2CirclePictureBox.h"
 #include "controls/containers/Orva2PictureBox.h"
 #include "controls/containers/Orva2Shapes.h"
 #include "controls/containers/Orva2ShapesTool.h"
@@ -324,4 +325,13 @@ TEST_F(ShapesToolTest, DrawsOnAPictureBoxWhichRaisesPaintOncePerPaint) {
         ExpectPixel(*bmp, 35, 35, kFill);
         ExpectPixel(*bmp, 80, 80, Color::White);
     }
+    // The circle picture box raises Paint once per paint too.
+    Orva2CirclePictureBox circle;
+    circle.SetSize(Size(100, 100));
+    int circlePaints = 0;
+    circle.Paint += [&] { ++circlePaints; };
+    tool.SetTargetControl(&circle);
+    auto bmp = Render(circle);
+    EXPECT_EQ(circlePaints, 1);
+    ExpectPixel(*bmp, 35, 35, kFill);
 }
