@@ -262,6 +262,13 @@ TEST_F(DownloadTest, TheClientDownloadsWithinItsBounds) {
     }
     // The redirect to ftp never reached anything (the only server is this one).
     EXPECT_EQ(server.Hits("/good.png"), 2);
+    // Certificates are checked: the plain server cannot pass a TLS handshake.
+    try {
+        client.DownloadData("https://127.0.0.1:" + std::to_string(server.Port()) + "/good.png");
+        ADD_FAILURE() << "no exception";
+    } catch (const WebException& e) {
+        EXPECT_EQ(e.Status(), WebExceptionStatus::TrustFailure) << e.Message();
+    }
     // A refused scheme is refused before anything is sent.
     EXPECT_THROW(client.DownloadData("file:///etc/hostname"), WebException);
     EXPECT_THROW(client.DownloadData("gopher://127.0.0.1/"), WebException);

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -109,6 +110,8 @@ private:
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
             if (n <= 0) break;
             head.append(buffer, static_cast<std::size_t>(n));
+            // Not a request line (a TLS handshake, say): stop listening.
+            if (!std::isalpha(static_cast<unsigned char>(head[0]))) break;
         }
         return head;
     }
