@@ -7,6 +7,7 @@
 #include "design/ButtonDesigner.h"
 #include "design/CheckBoxDesigner.h"
 #include "design/CircleButtonDesigner.h"
+#include "design/CirclePictureBoxDesigner.h"
 #include "design/ComboBoxDesigner.h"
 #include "design/CustomCheckBoxDesigner.h"
 #include "design/CustomRadioButtonDesigner.h"
@@ -17,8 +18,10 @@
 #include "design/ImageCheckBoxDesigner.h"
 #include "design/ImageRadioButtonDesigner.h"
 #include "design/NumericUpDownDesigner.h"
+#include "design/PictureBoxDesigner.h"
 #include "design/RadioButtonDesigner.h"
 #include "design/SeparatorDesigner.h"
+#include "design/ShapesDesigner.h"
 #include "design/TextBoxDesigner.h"
 #include "design/TrackBarDesigner.h"
 #include "platform/design/DesignerRegistry.h"
@@ -45,6 +48,9 @@ const int OrvaQivDesignersRegistered = [] {
     DesignerRegistry::Register<SeparatorDesigner>();
     DesignerRegistry::Register<TextBoxDesigner>();
     DesignerRegistry::Register<TrackBarDesigner>();
+    DesignerRegistry::Register<ShapesDesigner>();
+    DesignerRegistry::Register<PictureBoxDesigner>();
+    DesignerRegistry::Register<CirclePictureBoxDesigner>();
     return 1;
 }();
 }

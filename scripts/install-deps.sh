@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config python3
           libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev libjpeg62-turbo-dev libgif-dev
-          libx11-dev libxext-dev libxtst-dev
+          libx11-dev libxext-dev libxtst-dev libcurl4-openssl-dev
           libgtest-dev libgmock-dev
           fonts-noto-core
           xvfb xdotool)

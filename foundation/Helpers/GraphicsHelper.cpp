@@ -18,6 +18,7 @@
 #include "platform/drawing/SolidBrush.h"
 #include "platform/drawing/StringFormat.h"
 #include "platform/drawing/TextureBrush.h"
+#include "platform/forms/PictureBox.h"
 
 namespace Orva::Qiv::WinForms::Helpers {
 
@@ -272,35 +273,8 @@ std::shared_ptr<Image> GraphicsHelper::FlipRotateImage(std::shared_ptr<Image> im
 
 Rectangle GraphicsHelper::ImageRectangleFromSizeMode(const Image* image, Rectangle bounds, Padding padding,
                                                      PictureBoxSizeMode mode) {
-    Rectangle r(bounds.X + padding.Left, bounds.Y + padding.Top, bounds.Width - (padding.Left + padding.Right),
-                bounds.Height - (padding.Top + padding.Bottom));
-    if (!image || mode == PictureBoxSizeMode::StretchImage) return r;
-    const int iw = image->GetWidth(), ih = image->GetHeight();
-    switch (mode) {
-        case PictureBoxSizeMode::Normal:
-        case PictureBoxSizeMode::AutoSize:
-            r.Width = iw;
-            r.Height = ih;
-            break;
-        case PictureBoxSizeMode::CenterImage:
-            r.X = RoundHalfToEven(r.X + (r.Width - iw) / 2.0);
-            r.Y = RoundHalfToEven(r.Y + (r.Height - ih) / 2.0);
-            r.Width = iw;
-            r.Height = ih;
-            break;
-        case PictureBoxSizeMode::Zoom: {
-            const float scale = std::min(static_cast<float>(bounds.Width) / static_cast<float>(iw),
-                                         static_cast<float>(bounds.Height) / static_cast<float>(ih));
-            r.Width = RoundHalfToEven(static_cast<float>(iw) * scale);
-            r.Height = RoundHalfToEven(static_cast<float>(ih) * scale);
-            r.X = RoundHalfToEven((bounds.Width - r.Width) / 2.0);
-            r.Y = RoundHalfToEven((bounds.Height - r.Height) / 2.0);
-            break;
-        }
-        default:
-            break;
-    }
-    return r;
+    // The platform picture box places its image the same way: one geometry.
+    return System::Windows::Forms::PictureBox::GetImageRectangle(image, bounds, padding, mode);
 }
 
 void GraphicsHelper::DrawBackgroundImage(Graphics& g, const std::shared_ptr<Image>& image, ImageLayout layout,

@@ -13,7 +13,10 @@
 #include "controls/buttons/Orva2GradientTileButton.h"
 #include "controls/buttons/Orva2ImageButton.h"
 #include "controls/buttons/Orva2TileButton.h"
+#include "controls/containers/Orva2CirclePictureBox.h"
 #include "controls/containers/Orva2Panel.h"
+#include "controls/containers/Orva2PictureBox.h"
+#include "controls/containers/Orva2Shapes.h"
 #include "controls/input/Orva2CheckBox.h"
 #include "controls/input/Orva2ComboBox.h"
 #include "controls/input/Orva2CustomCheckBox.h"
@@ -111,6 +114,9 @@ TEST_F(DesignerFrameTest, EveryControlGetsTheDesignerOfItsAttachmentRow) {
         {&Create<Orva2TextBox>, {"Orva2TextBox", "TextBoxDesigner"}},
         {&Create<Orva2TrackBar>, {"Orva2TrackBar", "TrackBarDesigner"}},
         {&Create<Orva2VTrackBar>, {"Orva2VTrackBar", "TrackBarDesigner"}},
+        {&Create<Orva2Shapes>, {"Orva2Shapes", "ShapesDesigner"}},
+        {&Create<Orva2PictureBox>, {"Orva2PictureBox", "PictureBoxDesigner"}},
+        {&Create<Orva2CirclePictureBox>, {"Orva2CirclePictureBox", "CirclePictureBoxDesigner"}},
     };
     for (const auto& [create, row] : rows) {
         SCOPED_TRACE(row.control);
