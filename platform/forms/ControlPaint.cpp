@@ -11,6 +11,7 @@
 #include "platform/drawing/GraphicsUnit.h"
 #include "platform/drawing/Imaging/ColorMatrix.h"
 #include "platform/drawing/Imaging/ImageAttributes.h"
+#include "platform/drawing/Pen.h"
 #include "platform/drawing/Region.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/forms/Compositor.h"
@@ -405,6 +406,14 @@ void ControlPaint::DrawImageDisabled(Graphics& graphics, const System::Drawing::
     System::Drawing::Imaging::ImageAttributes attributes;
     attributes.SetColorMatrix(System::Drawing::Imaging::ColorMatrix(values));
     graphics.DrawImage(image, Rectangle(x, y, w, h), 0, 0, w, h, System::Drawing::GraphicsUnit::Pixel, &attributes);
+}
+
+void ControlPaint::DrawFocusRectangle(Graphics& graphics, Rectangle rectangle, Color, Color backColor) {
+    if (rectangle.Width <= 0 || rectangle.Height <= 0) return;
+    const Color mark = backColor.GetBrightness() < 0.5f ? Color::White : Color::Black;
+    System::Drawing::Pen pen(mark);
+    pen.SetDashStyle(System::Drawing::Drawing2D::DashStyle::Dot);
+    graphics.DrawRectangle(pen, Rectangle(rectangle.X, rectangle.Y, rectangle.Width - 1, rectangle.Height - 1));
 }
 
 }  // namespace System::Windows::Forms

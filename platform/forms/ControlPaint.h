@@ -1,6 +1,7 @@
 #pragma once
 // Drawing helpers for the standard looks of controls.
 #include "platform/drawing/Color.h"
+#include "platform/drawing/Rectangle.h"
 
 namespace System::Drawing {
 class Graphics;
@@ -22,6 +23,12 @@ public:
     // colour matrix (ImageAttributes).
     static void DrawImageDisabled(System::Drawing::Graphics& graphics, const System::Drawing::Image& image, int x,
                                   int y, System::Drawing::Color background);
+
+    // A dotted one-pixel rectangle just inside `rectangle`, in the colour
+    // that contrasts with `backColor` (black on light, white on dark): the
+    // mark of the item that has the keyboard focus.
+    static void DrawFocusRectangle(System::Drawing::Graphics& graphics, System::Drawing::Rectangle rectangle,
+                                   System::Drawing::Color foreColor, System::Drawing::Color backColor);
 };
 
 }  // namespace System::Windows::Forms
