@@ -58,6 +58,9 @@ ORVA_REGISTER_TYPE(TabControl) {
                                     {TabAlignment::Right, "Right"}});
     CM::RegisterEnum<TabSizeMode>(
         {{TabSizeMode::Normal, "Normal"}, {TabSizeMode::FillToRight, "FillToRight"}, {TabSizeMode::Fixed, "Fixed"}});
+    CM::RegisterEnum<TabAppearance>({{TabAppearance::Normal, "Normal"},
+                                     {TabAppearance::Buttons, "Buttons"},
+                                     {TabAppearance::FlatButtons, "FlatButtons"}});
     CM::RegisterEnum<TabDrawMode>({{TabDrawMode::Normal, "Normal"}, {TabDrawMode::OwnerDrawFixed, "OwnerDrawFixed"}});
     t.DefaultEvent("SelectedIndexChanged").DefaultProperty("TabPages");
     t.Property("Alignment", &TabControl::GetAlignment, &TabControl::SetAlignment)
@@ -69,6 +72,10 @@ ORVA_REGISTER_TYPE(TabControl) {
         .Category("Behavior")
         .DefaultValue(TabSizeMode::Normal)
         .RefreshProperties(CM::RefreshProperties::Repaint);
+    t.Property("Appearance", &TabControl::GetAppearance, &TabControl::SetAppearance)
+        .Category("Behavior")
+        .Localizable(true)
+        .DefaultValue(TabAppearance::Normal);
     t.Property("DrawMode", &TabControl::GetDrawMode, &TabControl::SetDrawMode)
         .Category("Behavior")
         .DefaultValue(TabDrawMode::Normal);
@@ -241,6 +248,13 @@ void TabControl::SetDrawMode(TabDrawMode value) {
     Detail::CheckEnumArgument(value, TabDrawMode::Normal, TabDrawMode::OwnerDrawFixed, "value", "TabDrawMode");
     if (value == DrawMode_) return;
     DrawMode_ = value;
+    Invalidate();
+}
+
+void TabControl::SetAppearance(TabAppearance value) {
+    Detail::CheckEnumArgument(value, TabAppearance::Normal, TabAppearance::FlatButtons, "value", "TabAppearance");
+    if (value == Appearance_) return;
+    Appearance_ = value;
     Invalidate();
 }
 
@@ -559,7 +573,7 @@ void TabControl::PaintTabs(System::Drawing::Graphics& g) {
     const TabPage* selected = GetSelectedTab();
     Color pageColor = selected ? selected->GetBackColor() : GetBackColor();
     if (pageColor.GetA() < 255) pageColor = GetBackColor();
-    if (frame.Width > 0 && frame.Height > 0) {
+    if (frame.Width > 0 && frame.Height > 0 && Appearance_ == TabAppearance::Normal) {
         System::Drawing::SolidBrush fill(pageColor);
         g.FillRectangle(fill, frame);
         System::Drawing::Pen border(Color::FromKnownColor(KnownColor::ControlDark));
@@ -575,16 +589,30 @@ void TabControl::PaintTab(System::Drawing::Graphics& g, int index) {
     const bool isSelected = index == SelectedIndex_;
     const Rectangle tab = GetTabRect(index);
     Rectangle r = tab;
+    const bool buttons = Appearance_ != TabAppearance::Normal;
     Color fillColor = Color::FromKnownColor(KnownColor::ControlLight);
-    if (isSelected) {
+    if (buttons) {
+        // A button: raised when idle, pressed (darker) when selected; flat
+        // buttons show only the selected one's face.
+        fillColor = Color::FromKnownColor(isSelected ? KnownColor::ControlDark : KnownColor::Control);
+        System::Drawing::SolidBrush face(fillColor);
+        g.FillRectangle(face, r);
+        if (Appearance_ == TabAppearance::Buttons || isSelected) {
+            System::Drawing::Pen edge(Color::FromKnownColor(isSelected ? KnownColor::ControlDarkDark
+                                                                       : KnownColor::ControlDark));
+            g.DrawRectangle(edge, Rectangle(r.X, r.Y, r.Width - 1, r.Height - 1));
+        }
+    } else if (isSelected) {
         r.Inflate(kSelectedGrowth, kSelectedGrowth);
         fillColor = page.GetBackColor().GetA() == 255 ? page.GetBackColor() : GetBackColor();
     }
-    System::Drawing::SolidBrush fill(fillColor);
-    g.FillRectangle(fill, r);
-    System::Drawing::Pen border(Color::FromKnownColor(KnownColor::ControlDark));
-    g.DrawRectangle(border, Rectangle(r.X, r.Y, r.Width - 1, r.Height - 1));
-    if (isSelected) {
+    if (!buttons) {
+        System::Drawing::SolidBrush fill(fillColor);
+        g.FillRectangle(fill, r);
+        System::Drawing::Pen border(Color::FromKnownColor(KnownColor::ControlDark));
+        g.DrawRectangle(border, Rectangle(r.X, r.Y, r.Width - 1, r.Height - 1));
+    }
+    if (isSelected && !buttons) {
         // Open towards the page: the side on the frame takes the page colour.
         System::Drawing::Pen join(fillColor);
         const bool mirrored = IsMirrored();

@@ -27,7 +27,9 @@
 //
 // Painting. Without the UserPaint style (the default) the control paints
 // its own plain look: the tabs with image and caption and the page frame,
-// the selected tab in its page's colour joined to the frame. With
+// the selected tab in its page's colour joined to the frame (Appearance
+// Buttons and FlatButtons: separate buttons, the selected one pressed, and
+// no frame). With
 // DrawMode OwnerDrawFixed it draws each tab's frame and raises DrawItem for
 // the contents. A derived class that sets UserPaint paints everything in
 // OnPaint itself; GetTabRect and the display rectangle stay the control's.
@@ -40,6 +42,7 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/DrawItemEventArgs.h"
 #include "platform/forms/TabAlignment.h"
+#include "platform/forms/TabAppearance.h"
 #include "platform/forms/TabControlCancelEventArgs.h"
 #include "platform/forms/TabControlEventArgs.h"
 #include "platform/forms/TabDrawMode.h"
@@ -120,13 +123,15 @@ public:
 
     // (0, 0) until set: each tab then measures its caption. Reading it gives
     // the set value, else the size of the first tab (along, across).
-    System::Drawing::Size GetItemSize() const;
+    virtual System::Drawing::Size GetItemSize() const;
     // A negative side throws ArgumentOutOfRangeException.
     virtual void SetItemSize(System::Drawing::Size value);
     TabSizeMode GetSizeMode() const { return SizeMode_; }
     virtual void SetSizeMode(TabSizeMode value);
     TabAlignment GetAlignment() const { return Alignment_; }
     virtual void SetAlignment(TabAlignment value);
+    TabAppearance GetAppearance() const { return Appearance_; }
+    virtual void SetAppearance(TabAppearance value);
     TabDrawMode GetDrawMode() const { return DrawMode_; }
     virtual void SetDrawMode(TabDrawMode value);
     // Held weakly: a destroyed or disposed list shows no images.
@@ -210,6 +215,7 @@ private:
     TabSizeMode SizeMode_ = TabSizeMode::Normal;
     TabAlignment Alignment_ = TabAlignment::Top;
     TabDrawMode DrawMode_ = TabDrawMode::Normal;
+    TabAppearance Appearance_ = TabAppearance::Normal;
     System::WeakRef<ImageList> ImageList_;
     System::ScopedConnection imageListHook_;
     bool RightToLeftLayout_ = false;

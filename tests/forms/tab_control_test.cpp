@@ -298,6 +298,13 @@ TEST_F(TabControlTest, PlainPaintingJoinsTheSelectedTabToItsPage) {
     // ...and closed under an idle one, which keeps its own colour.
     Orva::Test::ExpectPixel(*bmp, idle.X + 30, 22, Color::FromKnownColor(System::Drawing::KnownColor::ControlDark));
     Orva::Test::ExpectPixel(*bmp, idle.X + 3, idle.Y + 3, Color::FromKnownColor(System::Drawing::KnownColor::ControlLight));
+
+    // As buttons: the selected one pressed, no page frame.
+    tabs->SetAppearance(TabAppearance::Buttons);
+    bmp = Render(*tabs);
+    Orva::Test::ExpectPixel(*bmp, selected.X + 30, selected.Y + 3, Color::FromKnownColor(System::Drawing::KnownColor::ControlDark));
+    Orva::Test::ExpectPixel(*bmp, 150, 22, tabs->GetBackColor());
+    EXPECT_THROW(tabs->SetAppearance(static_cast<TabAppearance>(3)), System::ArgumentOutOfRangeException);
 }
 
 TEST_F(TabControlTest, OwnerDrawRaisesDrawItemForEachTabAndLetsUserPaintClassesPaintAlone) {
