@@ -15,6 +15,7 @@
 #include "design/ImageCheckBoxDesigner.h"
 #include "design/ImageRadioButtonDesigner.h"
 #include "design/NumericUpDownDesigner.h"
+#include "design/ProgressIndicatorDesigner.h"
 #include "design/RadioButtonDesigner.h"
 #include "design/TextBoxDesigner.h"
 #include "design/TrackBarDesigner.h"
@@ -44,6 +45,7 @@ void DesignerCatalog::Ensure() {
         DesignerRegistry::Register<NumericUpDownDesigner>();
         DesignerRegistry::Register<TextBoxDesigner>();
         DesignerRegistry::Register<TrackBarDesigner>();
+        DesignerRegistry::Register<ProgressIndicatorDesigner>();
     });
 }
 

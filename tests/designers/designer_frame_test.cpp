@@ -14,6 +14,8 @@
 #include "controls/buttons/Orva2ImageButton.h"
 #include "controls/buttons/Orva2TileButton.h"
 #include "controls/containers/Orva2Panel.h"
+#include "controls/containers/Orva2ProgressIndicator.h"
+#include "controls/containers/Orva2WinProgressIndicator.h"
 #include "controls/input/Orva2CheckBox.h"
 #include "controls/input/Orva2ComboBox.h"
 #include "controls/input/Orva2CustomCheckBox.h"
@@ -113,6 +115,8 @@ TEST_F(DesignerFrameTest, EveryControlGetsTheDesignerOfItsAttachmentRow) {
         {&Create<Orva2TextBox>, {"Orva2TextBox", "TextBoxDesigner"}},
         {&Create<Orva2TrackBar>, {"Orva2TrackBar", "TrackBarDesigner"}},
         {&Create<Orva2VTrackBar>, {"Orva2VTrackBar", "TrackBarDesigner"}},
+        {&Create<Orva2ProgressIndicator>, {"Orva2ProgressIndicator", "ProgressIndicatorDesigner"}},
+        {&Create<Orva2WinProgressIndicator>, {"Orva2WinProgressIndicator", "ProgressIndicatorDesigner"}},
     };
     for (const auto& [create, row] : rows) {
         SCOPED_TRACE(row.control);
