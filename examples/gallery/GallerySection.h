@@ -10,9 +10,12 @@
 //     GallerySectionRegistration buttons("Buttons", 20, &BuildButtons);
 //     }
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/drawing/Bitmap.h"
+#include "platform/drawing/Color.h"
 #include "platform/drawing/Size.h"
 
 namespace System::Windows::Forms {
@@ -47,5 +50,8 @@ void BuildGalleryForm(System::Windows::Forms::Form& form);
 void AddCaption(System::Windows::Forms::Control& control, const std::string& text);
 // A caption above a control: a small label drawn on its parent.
 void AddLabelAbove(System::Windows::Forms::Control& control, const std::string& text);
+
+// A 16 x 16 image of a dot in the colour (for image lists).
+std::shared_ptr<System::Drawing::Bitmap> Dot(System::Drawing::Color color);
 
 }  // namespace Gallery

@@ -27,6 +27,7 @@
 #include "support/DesignSite.h"
 #include "support/FormsFixture.h"
 #include "support/PixelProbe.h"
+#include "support/PropertyTable.h"
 
 using namespace Orva::Qiv::WinForms;
 using Enums::ProgressIndicatorStyle;
@@ -405,12 +406,7 @@ TEST_F(ProgressIndicatorTest, DesignerMetadata) {
     EXPECT_EQ(win.GetDescription(), "A Windows ProgressIndicator Control.");
     EXPECT_EQ(win.GetToolboxBitmap(), "System.Windows.Forms.ProgressBar");
 
-    struct Case {
-        const char* name;
-        const char* category;
-        const char* description;
-        bool browsable;
-    } cases[] = {
+    const std::vector<Orva::Test::PropertyRow> rows = {
         {"ShadowDecoration", "", "Shadow property of the control.", true},
         {"IsDesignMode", "", "Gets a value that indicates whether the Component is currently in design mode.", false},
         {"Font", "", "The font used to display text in the control.", false},
@@ -425,37 +421,14 @@ TEST_F(ProgressIndicatorTest, DesignerMetadata) {
         {"AnimationSpeed", "Behavior", "Gets or sets the animation speed.", true},
         {"NumberOfCircles", "Behavior", "Gets or sets the number of circles used in the animation.", true},
     };
-    std::vector<std::string> order, expectedOrder;
-    for (const auto& p : info.GetOwnProperties()) order.push_back(p.name);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        expectedOrder.push_back(c.name);
-        const CM::PropertyInfo* p = info.FindProperty(c.name);
-        ASSERT_TRUE(p);
-        EXPECT_EQ(p->description, c.description);
-        EXPECT_EQ(p->category, c.category);
-        EXPECT_EQ(p->browsable, c.browsable);
-    }
-    EXPECT_EQ(order, expectedOrder);
+    Orva::Test::ExpectOwnProperties(info, rows);
 
     // New controls match their designer defaults: none of the shown
     // properties is written.
-    auto written = [&cases](CM::Component& c) {
-        std::vector<std::string> names;
-        auto properties = CM::TypeDescriptor::GetProperties(c);
-        for (const Case& row : cases) {
-            const CM::PropertyDescriptor* d = properties[row.name];
-            if (!d || !row.browsable || d->IsReadOnly() ||
-                d->GetSerializationVisibility() != CM::DesignerSerializationVisibility::Visible)
-                continue;
-            if (d->ShouldSerializeValue(c)) names.push_back(row.name);
-        }
-        return names;
-    };
     Orva2ProgressIndicator ring;
     Orva2WinProgressIndicator winRing;
-    EXPECT_EQ(written(ring), std::vector<std::string>{});
-    EXPECT_EQ(written(winRing), std::vector<std::string>{});
+    EXPECT_EQ(Orva::Test::WrittenProperties(ring, rows), std::vector<std::string>{});
+    EXPECT_EQ(Orva::Test::WrittenProperties(winRing, rows), std::vector<std::string>{});
     auto winProperties = CM::TypeDescriptor::GetProperties(winRing);
     EXPECT_EQ(System::AnyCast<ProgressIndicatorStyle>(winProperties["Style"]->GetDefaultValue()),
               ProgressIndicatorStyle::Windows);
