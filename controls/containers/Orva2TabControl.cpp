@@ -290,7 +290,20 @@ TabMenuLook Orva2TabControl::GatherLook() {
     const int w = GetWidth(), h = GetHeight();
     const int iw = ItemWidth(), ih = ItemHeight();
     const TabAlignment alignment = GetAlignment();
-    look.alignment = alignment;
+    const bool rightToLeft = GetRightToLeft() == System::Windows::Forms::RightToLeft::Yes;
+    // A mirrored layout (RightToLeftLayout with right-to-left reading) is
+    // laid out as the plain one and turned left to right as a whole, as the
+    // platform turns its tabs and pages.
+    const bool mirrored = rightToLeft && GetRightToLeftLayout();
+    auto turn = [mirrored, w](Rectangle r) {
+        if (mirrored) r.X = w - r.X - r.Width;
+        return r;
+    };
+    look.mirrored = mirrored;
+    look.alignment = !mirrored                          ? alignment
+                     : alignment == TabAlignment::Left  ? TabAlignment::Right
+                     : alignment == TabAlignment::Right ? TabAlignment::Left
+                                                        : alignment;
     look.bandColor = TabMenuBackColor_;
     switch (alignment) {
         case TabAlignment::Top: look.band = Rectangle(0, 0, w, ih); break;
@@ -298,6 +311,7 @@ TabMenuLook Orva2TabControl::GatherLook() {
         case TabAlignment::Left: look.band = Rectangle(0, 0, iw, h); break;
         case TabAlignment::Right: look.band = Rectangle(w - iw, 0, iw, h); break;
     }
+    look.band = turn(look.band);
 
     const int selected = GetSelectedIndex();
     if (TabPage* page = GetSelectedTab()) {
@@ -313,11 +327,11 @@ TabMenuLook Orva2TabControl::GatherLook() {
                 case TabAlignment::Left: look.pageArea = Rectangle(iw, 0, w - iw, h); break;
                 case TabAlignment::Right: look.pageArea = Rectangle(0, 0, w - iw, h); break;
             }
+            look.pageArea = turn(look.pageArea);
         }
     }
     if (!TabMenuVisible_) return look;
 
-    const bool rightToLeft = GetRightToLeft() == System::Windows::Forms::RightToLeft::Yes;
     look.textAlign = RtlTranslate(TabButtonTextAlign_, rightToLeft);
     look.imageAlign = RtlTranslate(TabButtonImageAlign_, rightToLeft);
     look.textRenderingHint = TabButtonTextRenderingHint_;
@@ -330,7 +344,8 @@ TabMenuLook Orva2TabControl::GatherLook() {
     look.buttons.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const TabPage& page = *GetTabPages()[i];
-        const Rectangle tab = GetTabRect(i);
+        // The tab in the plain layout (turning is its own inverse).
+        const Rectangle tab = turn(GetTabRect(i));
         TabButtonLook button;
         switch (alignment) {
             case TabAlignment::Top: button.bounds = Rectangle(tab.X - 2, 0, iw, ih); break;
@@ -338,6 +353,7 @@ TabMenuLook Orva2TabControl::GatherLook() {
             case TabAlignment::Left: button.bounds = Rectangle(0, tab.Y - 2, iw, ih); break;
             case TabAlignment::Right: button.bounds = Rectangle(w - iw, tab.Y - 2, iw, ih); break;
         }
+        button.bounds = turn(button.bounds);
         // Hover only while the pointer rests on the control, not while a
         // button is held down.
         const std::shared_ptr<TabButtonState> state =

@@ -34,9 +34,9 @@ Rectangle InnerBar(const Rectangle& b, TabAlignment alignment) {
     return Rectangle();
 }
 
-Rectangle Separator(const Rectangle& b, TabAlignment alignment) {
+Rectangle Separator(const Rectangle& b, TabAlignment alignment, bool mirrored) {
     if (alignment == TabAlignment::Top || alignment == TabAlignment::Bottom)
-        return Rectangle(b.X + b.Width - kSeparator, b.Y, kSeparator, b.Height);
+        return Rectangle(mirrored ? b.X : b.X + b.Width - kSeparator, b.Y, kSeparator, b.Height);
     return Rectangle(b.X, b.Y + b.Height - kSeparator, b.Width, kSeparator);
 }
 
@@ -48,7 +48,7 @@ void PaintTabMenu(Graphics& g, const TabMenuLook& look) {
     for (const TabButtonLook& button : look.buttons) {
         Fill(g, button.fillColor, button.bounds);
         Fill(g, button.innerColor, InnerBar(button.bounds, look.alignment));
-        Fill(g, button.borderColor, Separator(button.bounds, look.alignment));
+        Fill(g, button.borderColor, Separator(button.bounds, look.alignment, look.mirrored));
         if (!button.font) continue;
         Helpers::GraphicsHelper::DrawTextImage(g, button.text, button.foreColor, *button.font, look.textAlign,
                                                look.textRenderingHint, look.textOffset, button.image.get(),

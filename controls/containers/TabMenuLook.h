@@ -38,7 +38,11 @@ struct TabButtonLook {
 };
 
 struct TabMenuLook {
+    // The side the band lies on as painted (a mirrored layout turns Left
+    // and Right), and whether the layout is mirrored (the separators of
+    // horizontal buttons then lie on their left edge).
     System::Windows::Forms::TabAlignment alignment = System::Windows::Forms::TabAlignment::Left;
+    bool mirrored = false;
     // The menu band and its colour.
     System::Drawing::Rectangle band;
     System::Drawing::Color bandColor;
@@ -64,7 +68,8 @@ struct TabMenuLook {
 // 4-pixel bar along the side that faces away from the page (the bottom
 // edge of a button on top, the top edge at the bottom, the left edge on the
 // left, the right edge on the right), the 1-pixel separator (the right edge
-// of horizontal buttons, the bottom edge of vertical ones), then the image
+// of horizontal buttons, their left edge when mirrored, the bottom edge of
+// vertical ones), then the image
 // and the text. Colours with alpha 0 paint nothing.
 void PaintTabMenu(System::Drawing::Graphics& g, const TabMenuLook& look);
 

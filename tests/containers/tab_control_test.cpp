@@ -341,6 +341,41 @@ TEST_F(Orva2TabControlTest, RightToLeftTurnsTheTextAlignment) {
     EXPECT_NEAR(right.Width, left.Width, 2);
 }
 
+TEST_F(Orva2TabControlTest, RightToLeftLayoutChangedFollowsTheLayoutProperty) {
+    int layoutChanged = 0, readingChanged = 0;
+    tabs->RightToLeftLayoutChanged += [&] { ++layoutChanged; };
+    tabs->RightToLeftChanged += [&] { ++readingChanged; };
+    tabs->SetRightToLeftLayout(true);
+    EXPECT_TRUE(tabs->GetRightToLeftLayout());
+    EXPECT_EQ(layoutChanged, 1);
+    EXPECT_EQ(readingChanged, 0);
+    tabs->SetRightToLeft(RightToLeft::Yes);
+    EXPECT_EQ(layoutChanged, 1);
+    EXPECT_EQ(readingChanged, 1);
+    // Mirrored, the whole menu turns: the band and its bars on the right,
+    // the page on the left, where the platform puts it.
+    ASSERT_LT(tabs->GetDisplayRectangle().X, 10);
+    auto shot = Render(*tabs);
+    ExpectPixel(*shot, 499, 20, kBlue);
+    ExpectPixel(*shot, 496, 20, kBlue);
+    ExpectPixel(*shot, 495, 20, kSelected);
+    ExpectPixel(*shot, 330, 60, kBand);
+    ExpectPixel(*shot, 100, 150, kPage);
+    ExpectPixel(*shot, 318, 150, kPage);
+    // The pointer finds the buttons where they are painted.
+    input.MoveTo(At(400, 100));
+    EXPECT_EQ(tabs->GetHoverSelectedIndex(), 2);
+    ExpectPixel(*Render(*tabs), 330, 100, kHover);
+    // A horizontal menu runs from the right, its separators on the left edges.
+    tabs->GetTabButtonIdleState()->SetBorderColor(Color::Lime);
+    tabs->SetTabMenuOrientation(TabMenuOrientation::HorizontalTop);
+    shot = Render(*tabs);
+    ExpectPixel(*shot, 450, 10, kSelected);
+    ExpectPixel(*shot, 450, 38, kBlue);
+    ExpectPixel(*shot, 300, 10, kBand);
+    ExpectPixel(*shot, 140, 10, Color::Lime);
+}
+
 TEST_F(Orva2TabControlTest, PageImagesByIndexOrKey) {
     ImageList images;
     images.SetImageSize(Size(16, 16));
