@@ -15,6 +15,7 @@
 #include "platform/componentmodel/TypeConverter.h"
 #include "platform/componentmodel/TypeDescriptor.h"
 #include "platform/componentmodel/TypeRegistry.h"
+#include "platform/design/DesignerDefaults.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ImageList.h"
@@ -510,6 +511,15 @@ TEST_F(Orva2TabControlTest, DesignerMetadata) {
     // A new control matches the shown defaults, except the menu colour,
     // which has none.
     EXPECT_EQ(Orva::Test::WrittenProperties(*tabs, rows), std::vector<std::string>{"TabMenuBackColor"});
+    auto properties = CM::TypeDescriptor::GetProperties(*tabs);
+
+    // The property grid shows the enums by name.
+    CM::Design::DesignerDefaults::Ensure();
+    for (auto [name, text] : {std::pair{"TabButtonTextAlign", "Center"}, std::pair{"TabButtonImageAlign", "Center"},
+                              std::pair{"TabMenuOrientation", "VerticalLeft"}}) {
+        const CM::PropertyDescriptor* d = properties[name];
+        EXPECT_EQ(d->GetConverter()->ConvertToString(d->GetValue(*tabs)), text) << name;
+    }
 
     // The state is an expandable object whose text is empty.
     auto state = tabs->GetTabButtonIdleState();
