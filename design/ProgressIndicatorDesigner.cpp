@@ -10,7 +10,8 @@ ORVA_REGISTER_TYPE(ProgressIndicatorDesigner::ProgressIndicatorActionList) {
     ActionTable<ProgressIndicatorActionList> entries(t);
 }
 
-ProgressIndicatorDesigner::ProgressIndicatorActionList::ProgressIndicatorActionList(System::ComponentModel::IComponent* component)
+ProgressIndicatorDesigner::ProgressIndicatorActionList::ProgressIndicatorActionList(
+    System::ComponentModel::IComponent* component)
     : ControlActionList(component, StaticType()) {}
 
 ProgressIndicatorDesigner::ProgressIndicatorActionList::~ProgressIndicatorActionList() = default;

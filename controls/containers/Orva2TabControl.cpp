@@ -194,7 +194,9 @@ TabMenuOrientation Orva2TabControl::GetTabMenuOrientation() const {
     return static_cast<TabMenuOrientation>(GetAlignment());
 }
 
-void Orva2TabControl::SetTabMenuOrientation(TabMenuOrientation value) { SetAlignment(static_cast<TabAlignment>(value)); }
+void Orva2TabControl::SetTabMenuOrientation(TabMenuOrientation value) {
+    SetAlignment(static_cast<TabAlignment>(value));
+}
 
 void Orva2TabControl::SetTabMenuVisible(bool value) {
     if (value == TabMenuVisible_) return;
@@ -208,7 +210,9 @@ void Orva2TabControl::SetTabMenuVisible(bool value) {
 
 // ---- look ---------------------------------------------------------------------------------------------
 
-void Orva2TabControl::SetTabMenuBackColor(Color value) { Helpers::ControlProperty::Store(*this, TabMenuBackColor_, value); }
+void Orva2TabControl::SetTabMenuBackColor(Color value) {
+    Helpers::ControlProperty::Store(*this, TabMenuBackColor_, value);
+}
 void Orva2TabControl::SetTabButtonImageAlign(HorizontalAlignment value) {
     Helpers::ControlProperty::Store(*this, TabButtonImageAlign_, value);
 }
@@ -245,7 +249,8 @@ void Orva2TabControl::Adopt(std::shared_ptr<TabButtonState>& field, std::shared_
 }
 
 std::shared_ptr<Orva2TabControl::TabButtonState> Orva2TabControl::GetTabButtonIdleState() {
-    if (!TabButtonIdleState_) Adopt(TabButtonIdleState_, MakeState(Color::FromArgb(156, 160, 167), kMenuBack, kMenuBack));
+    if (!TabButtonIdleState_)
+        Adopt(TabButtonIdleState_, MakeState(Color::FromArgb(156, 160, 167), kMenuBack, kMenuBack));
     return TabButtonIdleState_;
 }
 

@@ -169,10 +169,12 @@ private:
 
     System::Drawing::Size ButtonSize_{180, 40};
     System::Drawing::Size VerticalButtonSize_{40, 180};
-    System::Windows::Forms::HorizontalAlignment TabButtonImageAlign_ = System::Windows::Forms::HorizontalAlignment::Center;
+    System::Windows::Forms::HorizontalAlignment TabButtonImageAlign_ =
+        System::Windows::Forms::HorizontalAlignment::Center;
     System::Drawing::Point TabButtonImageOffset_;
     System::Drawing::Point TabButtonTextOffset_;
-    System::Windows::Forms::HorizontalAlignment TabButtonTextAlign_ = System::Windows::Forms::HorizontalAlignment::Center;
+    System::Windows::Forms::HorizontalAlignment TabButtonTextAlign_ =
+        System::Windows::Forms::HorizontalAlignment::Center;
     System::Drawing::Text::TextRenderingHint TabButtonTextRenderingHint_ =
         System::Drawing::Text::TextRenderingHint::ClearTypeGridFit;
     bool TabMenuVisible_ = true;

@@ -38,7 +38,8 @@ private:
 
 Orva2TabControl* Place(Control& content, int column, int row, TabMenuOrientation orientation, bool images,
                        const std::string& label) {
-    std::unique_ptr<Orva2TabControl> made = images ? std::make_unique<ImageMenu>() : std::make_unique<Orva2TabControl>();
+    std::unique_ptr<Orva2TabControl> made =
+        images ? std::make_unique<ImageMenu>() : std::make_unique<Orva2TabControl>();
     Orva2TabControl* tabs = content.Controls().Add(std::move(made));
     tabs->SetBounds(column * (kW + kGap), kLabel + row * (kH + kGap + kLabel), kW, kH);
     Gallery::AddLabelAbove(*tabs, label);
