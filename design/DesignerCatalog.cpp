@@ -19,6 +19,7 @@
 #include "design/ImageRadioButtonDesigner.h"
 #include "design/NumericUpDownDesigner.h"
 #include "design/PictureBoxDesigner.h"
+#include "design/ProgressIndicatorDesigner.h"
 #include "design/RadioButtonDesigner.h"
 #include "design/SeparatorDesigner.h"
 #include "design/ShapesDesigner.h"
@@ -51,6 +52,7 @@ const int OrvaQivDesignersRegistered = [] {
     DesignerRegistry::Register<ShapesDesigner>();
     DesignerRegistry::Register<PictureBoxDesigner>();
     DesignerRegistry::Register<CirclePictureBoxDesigner>();
+    DesignerRegistry::Register<ProgressIndicatorDesigner>();
     return 1;
 }();
 }

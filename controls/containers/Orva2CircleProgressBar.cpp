@@ -8,7 +8,7 @@
 #include "foundation/Helpers/ControlProperty.h"
 #include "foundation/Helpers/DesignMode.h"
 #include "foundation/Helpers/DroppedException.h"
-#include "foundation/Helpers/Showing.h"
+#include "foundation/Helpers/Repaint.h"
 #include "foundation/Suite/ShadowDecoration.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/componentmodel/TypeRegistry.h"
@@ -390,7 +390,7 @@ void Orva2CircleProgressBar::OnTick() {
     if (Angle_ < 0) Angle_ += 360.0f;
     if (!std::isfinite(Angle_)) Angle_ = StartAngle;
     // A hidden or unparented ring keeps turning but paints nothing.
-    if (Helpers::Showing::IsShowing(*this)) Refresh();
+    if (Helpers::Repaint::WouldShow(*this)) Refresh();
 }
 
 }  // namespace Orva::Qiv::WinForms

@@ -5,6 +5,8 @@
 
 #include "controls/containers/Orva2Panel.h"
 #include "foundation/Suite/SuitePalette.h"
+#include "platform/drawing/Bitmap.h"
+#include "platform/drawing/Drawing2D/SmoothingMode.h"
 #include "platform/drawing/Font.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/SolidBrush.h"
@@ -82,6 +84,15 @@ void AddLabelAbove(Control& control, const std::string& text) {
         Rectangle b = c->GetBounds();
         e.GetGraphics().DrawString(text, font, ink, RectangleF(float(b.X), float(b.Y - 18), float(b.Width + 40), 16.0f));
     };
+}
+
+std::shared_ptr<System::Drawing::Bitmap> Dot(Color color) {
+    auto bmp = std::make_shared<System::Drawing::Bitmap>(16, 16);
+    auto g = System::Drawing::Graphics::FromImage(*bmp);
+    g->SetSmoothingMode(System::Drawing::Drawing2D::SmoothingMode::AntiAlias);
+    SolidBrush brush(color);
+    g->FillEllipse(brush, 2, 2, 12, 12);
+    return bmp;
 }
 
 void BuildGalleryForm(Form& form) {

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/drawing/Rectangle.h"
+#include "platform/drawing/Bitmap.h"
+#include "platform/drawing/Color.h"
 #include "platform/drawing/Size.h"
 #include "platform/forms/Control.h"
 
@@ -59,5 +61,7 @@ T* Place(System::Windows::Forms::Control& content, System::Drawing::Rectangle bo
     if (!label.empty()) AddLabelAbove(*c, label);
     return c;
 }
+// A 16 x 16 image of a dot in the colour (for image lists).
+std::shared_ptr<System::Drawing::Bitmap> Dot(System::Drawing::Color color);
 
 }  // namespace Gallery

@@ -6,10 +6,6 @@
 
 #include "GallerySection.h"
 #include "foundation/Suite/SuitePalette.h"
-#include "platform/drawing/Bitmap.h"
-#include "platform/drawing/Drawing2D/SmoothingMode.h"
-#include "platform/drawing/Graphics.h"
-#include "platform/drawing/SolidBrush.h"
 #include "platform/forms/ImageList.h"
 #include "platform/forms/TabControl.h"
 
@@ -27,19 +23,11 @@ public:
     ImageTabs() {
         images_.SetImageSize(Size(16, 16));
         for (Color c : {SuitePalette::Accent(), SuitePalette::Green(), SuitePalette::Orange()})
-            images_.GetImages().Add(Dot(c));
+            images_.GetImages().Add(Gallery::Dot(c));
         SetImageList(&images_);
     }
 
 private:
-    static std::shared_ptr<System::Drawing::Bitmap> Dot(Color c) {
-        auto bmp = std::make_shared<System::Drawing::Bitmap>(16, 16);
-        auto g = System::Drawing::Graphics::FromImage(*bmp);
-        g->SetSmoothingMode(System::Drawing::Drawing2D::SmoothingMode::AntiAlias);
-        System::Drawing::SolidBrush brush(c);
-        g->FillEllipse(brush, 2, 2, 12, 12);
-        return bmp;
-    }
     ImageList images_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/forms/BorderStyle.h"
 #include "platform/forms/DockStyle.h"
 #include "platform/forms/FormEnums.h"
+#include "platform/forms/HorizontalAlignment.h"
 #include "platform/forms/ImageLayout.h"
 #include "platform/forms/Padding.h"
 #include "platform/forms/RightToLeft.h"
@@ -43,6 +44,9 @@ void RegisterFormsEnums() {
                                {ImageLayout::Stretch, "Stretch"},
                                {ImageLayout::Zoom, "Zoom"}});
     RegisterEnum<RightToLeft>({{RightToLeft::No, "No"}, {RightToLeft::Yes, "Yes"}, {RightToLeft::Inherit, "Inherit"}});
+    RegisterEnum<HorizontalAlignment>({{HorizontalAlignment::Left, "Left"},
+                                       {HorizontalAlignment::Right, "Right"},
+                                       {HorizontalAlignment::Center, "Center"}});
     RegisterEnum<FormBorderStyle>({{FormBorderStyle::None, "None"},
                                    {FormBorderStyle::FixedSingle, "FixedSingle"},
                                    {FormBorderStyle::Fixed3D, "Fixed3D"},

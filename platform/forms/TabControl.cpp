@@ -221,10 +221,14 @@ Size TabControl::GetItemSize() const {
     return {GetTabCount() > 0 ? TabLength(0) : 0, TabThickness()};
 }
 
-void TabControl::SetItemSize(Size value) {
+void TabControl::CheckItemSize(Size value) {
     if (value.Width < 0 || value.Height < 0)
         throw ArgumentOutOfRangeException("ItemSize", "Value of '" + value.ToString() +
                                                           "' is not valid for 'ItemSize'.");
+}
+
+void TabControl::SetItemSize(Size value) {
+    CheckItemSize(value);
     if (value == ItemSize_) return;
     ItemSize_ = value;
     UpdateTabs();

@@ -168,6 +168,12 @@ protected:
     // The plain look: strip, tabs and page frame, drawn over the background
     // while the UserPaint style is off.
     virtual void PaintTabs(System::Drawing::Graphics& g);
+    // The image a page's tab shows: the ImageList's image at the page's
+    // ImageIndex when that index is in the list, else the one under its
+    // ImageKey; null without a list or a match.
+    std::shared_ptr<System::Drawing::Image> PageImage(const TabPage& page) const;
+    // Throws what SetItemSize throws for this size (a negative side).
+    static void CheckItemSize(System::Drawing::Size value);
 
     void OnPaintBackground(PaintEventArgs& e) override;
     void LayoutChildren() override;
@@ -201,7 +207,6 @@ private:
     // The strip's depth and the tab extents along it.
     int TabThickness() const;
     int TabLength(int index) const;
-    std::shared_ptr<System::Drawing::Image> PageImage(const TabPage& page) const;
     System::Drawing::Rectangle PageFrame() const;
     System::Drawing::Rectangle Mirror(System::Drawing::Rectangle r) const;
     void PaintTab(System::Drawing::Graphics& g, int index);

@@ -17,6 +17,8 @@
 #include "controls/containers/Orva2Panel.h"
 #include "controls/containers/Orva2PictureBox.h"
 #include "controls/containers/Orva2Shapes.h"
+#include "controls/containers/Orva2ProgressIndicator.h"
+#include "controls/containers/Orva2WinProgressIndicator.h"
 #include "controls/input/Orva2CheckBox.h"
 #include "controls/input/Orva2ComboBox.h"
 #include "controls/input/Orva2CustomCheckBox.h"
@@ -117,6 +119,8 @@ TEST_F(DesignerFrameTest, EveryControlGetsTheDesignerOfItsAttachmentRow) {
         {&Create<Orva2Shapes>, {"Orva2Shapes", "ShapesDesigner"}},
         {&Create<Orva2PictureBox>, {"Orva2PictureBox", "PictureBoxDesigner"}},
         {&Create<Orva2CirclePictureBox>, {"Orva2CirclePictureBox", "CirclePictureBoxDesigner"}},
+        {&Create<Orva2ProgressIndicator>, {"Orva2ProgressIndicator", "ProgressIndicatorDesigner"}},
+        {&Create<Orva2WinProgressIndicator>, {"Orva2WinProgressIndicator", "ProgressIndicatorDesigner"}},
     };
     for (const auto& [create, row] : rows) {
         SCOPED_TRACE(row.control);
