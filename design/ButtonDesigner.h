@@ -2,6 +2,7 @@
 // The designer of Orva2Button and the classes derived from it: the button panel (Orva2Button and Orva2TileButton).
 #include "design/ActionTable.h"
 #include "design/ControlActionList.h"
+#include "design/PanelRows.h"
 #include "design/SmartTagDesigner.h"
 #include "controls/buttons/Orva2Button.h"
 
@@ -38,16 +39,9 @@ template <bool RoundedShape, class List, class F>
 void ButtonDesigner::WriteButtonRows(ActionTable<List>& e, F afterFillColor) {
     using C = typename List::ControlType;
     e.Category("Common Tasks");
-    e.Property("Font", &C::GetFont, {.description = "The font used to display text in the control."});
+    PanelRows::Font(e);
     e.Property("Text", &C::GetText);
-    e.Category("Appearance");
-    if constexpr (RoundedShape) e.Property("BorderRadius", &C::GetBorderRadius);
-    e.Property("BorderThickness", &C::GetBorderThickness);
-    e.Property("BorderStyle", &C::GetBorderStyle);
-    e.Property("BorderColor", &C::GetBorderColor);
-    e.Property("ForeColor", &C::GetForeColor,
-               {.description = "The foreground color of this control, which is used to display text."});
-    e.Property("FillColor", &C::GetFillColor);
+    PanelRows::FaceAppearance<RoundedShape>(e);
     afterFillColor();
     e.Category("Behaviour");
     e.Property("Animated", &C::GetAnimated);

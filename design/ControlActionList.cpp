@@ -1,5 +1,7 @@
 #include "design/ControlActionList.h"
 
+#include "platform/componentmodel/NestedPropertyDescriptor.h"
+
 namespace Orva::Qiv::Designer::Detail {
 
 System::ComponentModel::IComponent* CheckListComponent(System::ComponentModel::IComponent* component, bool matches,
@@ -19,6 +21,20 @@ System::ComponentModel::PropertyDescriptor& FindPropertyByName(const System::Obj
     System::ComponentModel::PropertyDescriptor* d = System::ComponentModel::TypeDescriptor::GetProperties(target)[name];
     if (!d) throw System::ArgumentException("Matching property not found!", name);
     return *d;
+}
+
+void WriteStateProperty(System::Object& owner, System::Object& state,
+                        const System::ComponentModel::PropertyDescriptor& member, const System::Any& value) {
+    namespace CM = System::ComponentModel;
+    // The owner's property that holds this very state object (the check
+    // box's CheckedState, not its UncheckedState of the same class).
+    for (CM::PropertyDescriptor& holder : CM::TypeDescriptor::GetProperties(owner)) {
+        if (!holder.GetPropertyType().IsInstanceOfType(&state)) continue;
+        if (holder.GetValue(owner).GetObject() != &state) continue;
+        CM::NestedPropertyDescriptor::Get(holder, member).SetValue(owner, value);
+        return;
+    }
+    member.SetValue(state, value);
 }
 
 }  // namespace Orva::Qiv::Designer::Detail

@@ -7,7 +7,11 @@
 // through the property descriptor of the control (or of one of its state
 // objects), found by name among all the described properties, hidden ones
 // included, so that the design host records the change for undo and code
-// generation. A name that is not found throws ArgumentException "Matching
+// generation. A state object is no component of the design surface: a write
+// to one of its members is made through the control's nested descriptor of
+// that member ("CheckedState.FillColor"), which writes through the state
+// object's descriptor and raises the change notifications of the control,
+// so the host records it as a change of the control and undo restores it. A name that is not found throws ArgumentException "Matching
 // property not found!" with the name as the parameter name; nothing is
 // changed. The control's own setter exceptions pass through unchanged.
 //
@@ -34,6 +38,12 @@ System::ComponentModel::IComponent* CheckListComponent(System::ComponentModel::I
 // The descriptor named `name` among the properties of `target`, or the
 // "Matching property not found!" error.
 System::ComponentModel::PropertyDescriptor& FindPropertyByName(const System::Object& target, const std::string& name);
+// Writes `member` of `state` (a state object of `owner`) as a change of the
+// owner: through the owner's nested descriptor of the property that holds
+// the state object, so that the owner's site hears of it. A state object
+// that no property of the owner holds is written through `member` alone.
+void WriteStateProperty(System::Object& owner, System::Object& state,
+                        const System::ComponentModel::PropertyDescriptor& member, const System::Any& value);
 }  // namespace Detail
 
 template <class TControl>
@@ -60,9 +70,11 @@ public:
         GetPropertyByName(name).SetValue(owner, value);
     }
     // Writes a member of one of the control's state objects through the
-    // state object's descriptor, with the state object as the component.
+    // state object's descriptor, with the state object as the component,
+    // recorded by the design host as a change of the control.
     void SetStateProperty(System::Object& state, const std::string& name, const System::Any& value) {
-        GetPropertyByName(name, state).SetValue(state, value);
+        TControl& owner = GetOwner();
+        Detail::WriteStateProperty(owner, state, GetPropertyByName(name, state), value);
     }
 
 protected:

@@ -4,10 +4,13 @@
 
 namespace Orva::Qiv::Designer {
 
+
+
 ORVA_DEFINE_TYPE(ImageCheckBoxDesigner)
 
 ORVA_REGISTER_TYPE(ImageCheckBoxDesigner::ImageCheckBoxActionList) {
-    ActionTable<ImageCheckBoxActionList> entries(t);
+    ActionTable<ImageCheckBoxActionList> e(t);
+    WriteImageToggleRows(e);
 }
 
 ImageCheckBoxDesigner::ImageCheckBoxActionList::ImageCheckBoxActionList(System::ComponentModel::IComponent* component)

@@ -1,6 +1,8 @@
 #pragma once
 // The designer of Orva2ImageCheckBox and the classes derived from it: the image check box panel.
+#include "design/ActionTable.h"
 #include "design/ControlActionList.h"
+#include "design/ImageButtonDesigner.h"
 #include "design/SmartTagDesigner.h"
 #include "controls/input/Orva2ImageCheckBox.h"
 
@@ -24,6 +26,19 @@ public:
 
     ImageCheckBoxDesigner();
     ~ImageCheckBoxDesigner() override;
+
+    // The image toggle panel (also the image radio button's): the normal and
+    // checked image groups, and focus and transparency, whose IndicateFocus
+    // row has no tool tip.
+    template <class List>
+    static void WriteImageToggleRows(ActionTable<List>& e) {
+        using C = typename List::ControlType;
+        ImageButtonDesigner::WriteNormalImageRows(e);
+        ImageButtonDesigner::WriteStateImageRows(e, "Checked", &C::GetCheckedState);
+        e.Category("Behaviour");
+        e.Property("IndicateFocus", &C::GetIndicateFocus, {.description = ""});
+        e.Property("UseTransparentBackground", &C::GetUseTransparentBackground);
+    }
 };
 
 }  // namespace Orva::Qiv::Designer

@@ -1,8 +1,13 @@
 #pragma once
 // The designer of Orva2RadioButton and the classes derived from it: the radio button panel.
+#include <string>
+
+#include "design/ActionTable.h"
 #include "design/ControlActionList.h"
+#include "design/PanelRows.h"
 #include "design/SmartTagDesigner.h"
 #include "controls/input/Orva2RadioButton.h"
+#include "foundation/Suite/CustomRadionButtonState.h"
 
 namespace Orva::Qiv::Designer {
 
@@ -24,6 +29,25 @@ public:
 
     RadioButtonDesigner();
     ~RadioButtonDesigner() override;
+
+    // The "Checked" and "Unchecked" groups of a radio button panel: the
+    // members of the control's CheckedState and UncheckedState
+    // (CustomRadionButtonState objects), written through the state objects'
+    // descriptors.
+    template <class List>
+    static void WriteRadioStateRows(ActionTable<List>& e) {
+        using S = WinForms::Suite::CustomRadionButtonState;
+        PanelRows::CheckStateGroups(e, [&](const std::string&, const std::string& prefix, auto state) {
+            auto row = [&](const char* member, auto getter) {
+                e.State(prefix + member, state, member, getter, PanelRows::StateMemberWords(member));
+            };
+            row("BorderColor", &S::GetBorderColor);
+            row("BorderThickness", &S::GetBorderThickness);
+            row("FillColor", &S::GetFillColor);
+            row("InnerColor", &S::GetInnerColor);
+            row("InnerOffset", &S::GetInnerOffset);
+        });
+    }
 };
 
 }  // namespace Orva::Qiv::Designer

@@ -7,6 +7,7 @@
 #include "platform/componentmodel/Component.h"
 #include "platform/componentmodel/Container.h"
 #include "platform/componentmodel/IComponentChangeService.h"
+#include "platform/componentmodel/NestedPropertyDescriptor.h"
 #include "platform/componentmodel/PropertyDescriptor.h"
 #include "platform/componentmodel/TypeDescriptor.h"
 #include "platform/componentmodel/TypeRegistry.h"
@@ -37,15 +38,44 @@ private:
     int offset_ = 0;
 };
 
+// A plain object that a component exposes and an application may replace.
+class Needle : public System::Object {
+    ORVA_OBJECT(Needle, System::Object, "Orva.ChangeTest.Needle")
+public:
+    int GetAngle() const { return angle_; }
+    void SetAngle(int v) { angle_ = v; }
+
+private:
+    int angle_ = 0;
+};
+
+class Dial : public Component {
+    ORVA_OBJECT(Dial, Component, "Orva.ChangeTest.Dial")
+public:
+    std::shared_ptr<Needle> GetNeedle() const { return needle_; }
+    void SetNeedle(std::shared_ptr<Needle> n) { needle_ = std::move(n); }
+
+private:
+    std::shared_ptr<Needle> needle_ = std::make_shared<Needle>();
+};
+
 }  // namespace Orva::ChangeTest
 
+using Orva::ChangeTest::Dial;
 using Orva::ChangeTest::Gauge;
+using Orva::ChangeTest::Needle;
 
 ORVA_REGISTER_TYPE(Orva::ChangeTest::Gauge) {
     t.Property("Value", &Gauge::GetValue, &Gauge::SetValue).DefaultValue(0);
     t.Property("Maximum", &Gauge::GetMaximum);
     t.Property("Offset", &Gauge::GetOffset, &Gauge::SetOffset).Reset(&Gauge::ResetOffset);
 }
+
+ORVA_REGISTER_TYPE(Orva::ChangeTest::Needle) {
+    t.Property("Angle", &Needle::GetAngle, &Needle::SetAngle).Category("Look").Description("The angle.").DefaultValue(0);
+}
+
+ORVA_REGISTER_TYPE(Orva::ChangeTest::Dial) { t.Property("Needle", &Dial::GetNeedle); }
 
 namespace {
 
@@ -148,6 +178,48 @@ TEST(PropertyDescriptorChanges, ValueChangedSubscriptionsEndWithTheComponent) {
     auto second = std::make_unique<Gauge>();
     value->SetValue(*second, Any(1));
     EXPECT_EQ(calls, 0);
+}
+
+// A member of a held object, as a property of the component: written
+// through the held object's descriptor, heard as a change of the component.
+TEST(PropertyDescriptorChanges, NestedDescriptorWritesTheHeldObjectAsAChangeOfTheComponent) {
+    Surface surface;
+    Dial dial;
+    surface.Add(&dial, "dial1");
+    const PropertyDescriptor& outer = *TypeDescriptor::GetProperties(dial)["Needle"];
+    const PropertyDescriptor& inner = *TypeDescriptor::GetProperties(Needle::StaticType())["Angle"];
+    const NestedPropertyDescriptor& nested = NestedPropertyDescriptor::Get(outer, inner);
+    EXPECT_EQ(&NestedPropertyDescriptor::Get(outer, inner), &nested);  // one per pair, kept
+    EXPECT_EQ(nested.GetName(), "Needle.Angle");
+    EXPECT_EQ(nested.GetDisplayName(), "Angle");
+    EXPECT_EQ(nested.GetCategory(), "Look");
+    EXPECT_EQ(nested.GetDescription(), "The angle.");
+    EXPECT_EQ(nested.GetPropertyType(), System::TypeOf<int>());
+    EXPECT_EQ(nested.GetComponentType(), Dial::StaticType());
+    EXPECT_FALSE(nested.IsReadOnly());
+
+    std::shared_ptr<Needle> needle = dial.GetNeedle();
+    nested.SetValue(dial, Any(30));
+    EXPECT_EQ(needle->GetAngle(), 30);
+    EXPECT_EQ(AnyCast<int>(nested.GetValue(dial)), 30);
+    EXPECT_EQ(surface.changes.log, (Log{"changing Needle.Angle", "changed Needle.Angle 0->30"}));
+    EXPECT_TRUE(nested.ShouldSerializeValue(dial));  // through the default of the needle's Angle
+
+    // The held object is read at each use: a replaced needle is the one written.
+    auto other = std::make_shared<Needle>();
+    dial.SetNeedle(other);
+    nested.SetValue(dial, Any(45));
+    EXPECT_EQ(other->GetAngle(), 45);
+    EXPECT_EQ(needle->GetAngle(), 30);
+
+    // A wrong type fails before anything is told; no held object fails clearly.
+    surface.changes.log.clear();
+    EXPECT_THROW(nested.SetValue(dial, Any(std::string("7"))), System::InvalidCastException);
+    EXPECT_TRUE(surface.changes.log.empty());
+    dial.SetNeedle(nullptr);
+    EXPECT_THROW(nested.GetValue(dial), System::InvalidOperationException);
+    EXPECT_THROW(nested.SetValue(dial, Any(1)), System::InvalidOperationException);
+    EXPECT_THROW(nested.SetValue(*std::make_unique<Gauge>(), Any(1)), System::ArgumentException);
 }
 
 }  // namespace
