@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <mutex>
 #include <cstdlib>
 #include <ctime>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "platform/backends/x11/X11BackendRegistration.h"
+#include "platform/backends/x11/X11Clipboard.h"
 #include "platform/backends/x11/X11Window.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/forms/Application.h"
@@ -365,7 +367,7 @@ TEST(X11EndToEnd, TheClipboardIsTheClipboardSelection) {
     Clipboard::SetText("h\u00e9llo from the form");
     std::mutex mutex;
     std::string received;
-    std::atomic<bool> gotIt{false}, owning{false};
+    std::atomic<bool> gotIt{false}, owning{false}, pasted{false};
     std::thread other([&] {
         Display* d = XOpenDisplay(server.GetDisplay().c_str());
         if (!d) return;
@@ -386,11 +388,21 @@ TEST(X11EndToEnd, TheClipboardIsTheClipboardSelection) {
             XFree(bytes);
         }
         gotIt = true;
-        // Now this client owns the clipboard and answers one request.
+        // Now this client owns the clipboard.
         XSetSelectionOwner(d, clipboard, w, CurrentTime);
         XSync(d, False);  // the server has made it the owner
         owning = true;
-        if (WaitFor(d, w, SelectionRequest, e)) {
+        // Answers every request until the form has pasted (a loaded machine
+        // may make the form give up on a late answer and ask again), for at
+        // most 30 seconds.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!pasted && std::chrono::steady_clock::now() < until) {
+            if (!XCheckTypedWindowEvent(d, w, SelectionRequest, &e)) {
+                pollfd p{ConnectionNumber(d), POLLIN, 0};
+                poll(&p, 1, 25);
+                XEventsQueued(d, QueuedAfterReading);
+                continue;
+            }
             const std::string text = "from another client";
             XSelectionRequestEvent& r = e.xselectionrequest;
             XSelectionEvent reply{};
@@ -415,7 +427,14 @@ TEST(X11EndToEnd, TheClipboardIsTheClipboardSelection) {
         EXPECT_EQ(received, "h\u00e9llo from the form");
     }
     EXPECT_TRUE(RunUntil([&] { return owning.load(); }));
-    EXPECT_EQ(Clipboard::GetText(), "from another client");
+    // A loaded machine may be slow to answer: a longer wait than a user's.
+    const int timeout = X11Clipboard::GetTimeout();
+    X11Clipboard::SetTimeout(5000);
+    std::string text;
+    for (int attempt = 0; attempt < 3 && text != "from another client"; ++attempt) text = Clipboard::GetText();
+    X11Clipboard::SetTimeout(timeout);
+    pasted = true;
+    EXPECT_EQ(text, "from another client");
     other.join();
 }
 

@@ -2,7 +2,17 @@
 
 #include "platform/backends/x11/X11Connection.h"
 
+#include <algorithm>
+#include <atomic>
+
 namespace System::Windows::Forms {
+
+namespace {
+std::atomic<int> timeoutMs{1000};
+}  // namespace
+
+int X11Clipboard::GetTimeout() { return timeoutMs.load(); }
+void X11Clipboard::SetTimeout(int milliseconds) { timeoutMs.store(std::max(milliseconds, 1)); }
 
 void X11Clipboard::SetText(const std::string& text) {
     fallback_.SetText(text);
@@ -12,7 +22,7 @@ void X11Clipboard::SetText(const std::string& text) {
 
 std::optional<std::string> X11Clipboard::GetText() {
     std::shared_ptr<X11Connection> c = connection_();
-    if (c && c->IsOpen()) return c->GetClipboardText(TimeoutMs);
+    if (c && c->IsOpen()) return c->GetClipboardText(GetTimeout());
     return fallback_.GetText();
 }
 

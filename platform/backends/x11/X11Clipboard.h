@@ -1,8 +1,9 @@
 #pragma once
 // The X11 back end's clipboard: the CLIPBOARD selection of the calling
 // thread's display connection while it is open (a window of the thread is
-// shown), else a clipboard kept in the process. A paste waits at most one
-// second for another client's answer.
+// shown), else a clipboard kept in the process. A paste waits at most
+// GetTimeout() milliseconds (one second unless set) for another client's
+// answer.
 #include <functional>
 #include <memory>
 
@@ -21,7 +22,9 @@ public:
     std::optional<std::string> GetText() override;
     void Clear() override;
 
-    static constexpr int TimeoutMs = 1000;
+    // How long a paste waits for another client, in milliseconds (at least 1).
+    static int GetTimeout();
+    static void SetTimeout(int milliseconds);
 
 private:
     ConnectionSource connection_;

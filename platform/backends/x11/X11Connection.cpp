@@ -80,7 +80,8 @@ bool X11Connection::Open() {
     targetsAtom_ = XInternAtom(display_, "TARGETS", False);
     textAtom_ = XInternAtom(display_, "TEXT", False);
     incrAtom_ = XInternAtom(display_, "INCR", False);
-    transferAtom_ = XInternAtom(display_, "ORVA_SELECTION", False);
+    for (int i = 0; i < 4; ++i)
+        transferAtoms_[i] = XInternAtom(display_, ("ORVA_SELECTION_" + std::to_string(i)).c_str(), False);
     // Never mapped: it only owns and receives selections.
     const int screen = DefaultScreen(display_);
     selectionWindow_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), 0, 0, 1, 1, 0, 0, 0);
@@ -255,16 +256,23 @@ bool X11Connection::WaitForSelectionEvent(int type, XEvent& event, long long dea
 }
 
 std::optional<std::string> X11Connection::RequestSelection(unsigned long target, long long deadline) {
-    XDeleteProperty(display_, selectionWindow_, transferAtom_);
-    XConvertSelection(display_, clipboardAtom_, target, transferAtom_, selectionWindow_, CurrentTime);
+    const Atom property = transferAtoms_[transferNext_++ % 4];
+    XDeleteProperty(display_, selectionWindow_, property);
+    XConvertSelection(display_, clipboardAtom_, target, property, selectionWindow_, CurrentTime);
     XEvent event;
-    if (!WaitForSelectionEvent(SelectionNotify, event, deadline) || event.xselection.property == 0)
-        return std::nullopt;
-    auto readProperty = [this](Atom& type, std::string& data) {
+    while (true) {
+        if (!WaitForSelectionEvent(SelectionNotify, event, deadline)) return std::nullopt;
+        const Atom answered = event.xselection.property;
+        if (event.xselection.target == target && (answered == property || answered == 0)) break;
+        // A late answer to an earlier request: drop what it left behind.
+        if (answered != 0) XDeleteProperty(display_, selectionWindow_, answered);
+    }
+    if (event.xselection.property == 0) return std::nullopt;
+    auto readProperty = [this, property](Atom& type, std::string& data) {
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* bytes = nullptr;
-        if (XGetWindowProperty(display_, selectionWindow_, transferAtom_, 0, kMaxPropertyLongs, True, AnyPropertyType,
+        if (XGetWindowProperty(display_, selectionWindow_, property, 0, kMaxPropertyLongs, True, AnyPropertyType,
                                &type, &format, &count, &after, &bytes) != Success)
             return false;
         if (bytes) {
@@ -284,7 +292,7 @@ std::optional<std::string> X11Connection::RequestSelection(unsigned long target,
             XEvent change;
             do {
                 if (!WaitForSelectionEvent(PropertyNotify, change, deadline)) return std::nullopt;
-            } while (change.xproperty.atom != transferAtom_ || change.xproperty.state != PropertyNewValue);
+            } while (change.xproperty.atom != property || change.xproperty.state != PropertyNewValue);
             std::string piece;
             if (!readProperty(type, piece)) return std::nullopt;
             if (piece.empty()) break;

@@ -85,7 +85,11 @@ private:
     unsigned long targetsAtom_ = 0;
     unsigned long textAtom_ = 0;
     unsigned long incrAtom_ = 0;
-    unsigned long transferAtom_ = 0;
+    // Each request for another client's selection receives its answer in the
+    // next property of this ring, so a late answer to an earlier request
+    // that gave up is told apart from the current one.
+    unsigned long transferAtoms_[4] = {};
+    unsigned transferNext_ = 0;
     std::optional<std::string> clipboardText_;
 };
 
