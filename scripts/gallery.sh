@@ -4,6 +4,7 @@
 # snapshot and says where.
 #   scripts/gallery.sh                 open the gallery (or snapshot without a display)
 #   scripts/gallery.sh --snapshot F    write the snapshot to F and exit
+#   scripts/gallery.sh --snapshot-dir D  write one picture per section into D and exit
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

@@ -1,6 +1,7 @@
 #include "GallerySection.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "controls/containers/Orva2Panel.h"
@@ -95,7 +96,23 @@ std::shared_ptr<System::Drawing::Bitmap> Dot(Color color) {
     return bmp;
 }
 
-void BuildGalleryForm(Form& form) {
+std::string SnapshotFileName(const std::string& title) {
+    std::string name;
+    bool dash = false;
+    for (unsigned char c : title) {
+        if (std::isalnum(c)) {
+            if (dash && !name.empty()) name += '-';
+            name += char(std::tolower(c));
+            dash = false;
+        } else {
+            dash = true;
+        }
+    }
+    return (name.empty() ? std::string("section") : name) + ".png";
+}
+
+std::vector<PlacedSection> BuildGalleryForm(Form& form) {
+    std::vector<PlacedSection> placed;
     form.SetText("OrvaQiv gallery");
     form.SetBackColor(kFormBack);
     form.SuspendLayout();
@@ -121,6 +138,7 @@ void BuildGalleryForm(Form& form) {
             rowHeight = 0;
         }
         cardRaw->SetBounds(x, y, cardSize.Width, cardSize.Height);
+        placed.push_back(PlacedSection{section.title, cardRaw->GetBounds()});
         std::string title = section.title;
         cardRaw->Paint += [title](PaintEventArgs& e) {
             Font font("Segoe UI", 11.0f, FontStyle::Bold);
@@ -133,6 +151,7 @@ void BuildGalleryForm(Form& form) {
     }
     form.ResumeLayout(false);
     form.SetClientSize(Size(right + kMargin, y + rowHeight + kMargin));
+    return placed;
 }
 
 }  // namespace Gallery

@@ -45,8 +45,20 @@ public:
                                std::function<System::Drawing::Size(System::Windows::Forms::Control&)> build);
 };
 
-// Puts every section on the form, sized to hold them.
-void BuildGalleryForm(System::Windows::Forms::Form& form);
+// Where a section's card lies on the gallery form.
+struct PlacedSection {
+    std::string title;
+    System::Drawing::Rectangle bounds;
+};
+
+// Puts every section on the form, sized to hold them, and returns where
+// each section's card lies, in layout order.
+std::vector<PlacedSection> BuildGalleryForm(System::Windows::Forms::Form& form);
+
+// A stable file name for a section's picture: the title in lower case, each
+// run of other characters than letters and digits turned into one '-',
+// with ".png" after it ("Rounded panels" gives "rounded-panels.png").
+std::string SnapshotFileName(const std::string& title);
 
 // A Paint handler that writes a caption centred on the control.
 void AddCaption(System::Windows::Forms::Control& control, const std::string& text);

@@ -27,3 +27,10 @@ endif()
 separate_arguments(flags UNIX_COMMAND "${flags}")
 run(${CXX} "${SOURCE}/main.cpp" -o "${WORK}/pc/consumer" ${flags})
 run("${WORK}/pc/consumer" "${WORK}/pc/out.png")
+
+# The guide's first program, as a reader builds it.
+run(${CMAKE_COMMAND} -S "${FIRST_PROGRAM}" -B "${WORK}/first_program"
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX}
+    -DCMAKE_PREFIX_PATH=${PREFIX})
+run(${CMAKE_COMMAND} --build "${WORK}/first_program" -j4)
+run("${WORK}/first_program/first_program" --snapshot "${WORK}/first_program/first-program.png")
