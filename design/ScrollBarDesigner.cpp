@@ -13,6 +13,9 @@ ORVA_REGISTER_TYPE(ScrollBarDesigner::ScrollBarActionList) {
     // The range rows stand under "Common Task", singular, unlike the other
     // panels' "Common Tasks".
     e.Category("Common Task");
+    // Read and written through the bar's own accessors: a vertical bar's
+    // descriptor is its own declaration, with the vertical setter.
+    e.Property("BindingContainer", &Orva2HScrollBar::GetBindingContainer, {.description = ""});
     e.Property("Maximum", &Orva2HScrollBar::GetMaximum);
     e.Property("Minimum", &Orva2HScrollBar::GetMinimum);
     e.Property("LargeChange", &Orva2HScrollBar::GetLargeChange);

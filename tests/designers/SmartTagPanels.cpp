@@ -22,6 +22,7 @@
 #include "platform/drawing/Point.h"
 #include "platform/drawing/Size.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/Orientation.h"
 #include "platform/forms/Padding.h"
 #include "platform/forms/PictureBoxSizeMode.h"
@@ -54,6 +55,7 @@ const System::Type& TypeOfWord(const std::string& word) {
     if (word == "`ButtonMode`") return System::TypeOf<Enums::ButtonMode>();
     if (word == "`FlipOrientation`") return System::TypeOf<Enums::FlipOrientation>();
     if (word == "`TrackBarStyle`") return System::TypeOf<Enums::TrackBarStyle>();
+    if (word == "control reference") return System::TypeOf<Forms::Control>();
     if (word == "`ThumbStyle`") return System::TypeOf<Enums::ThumbStyle>();
     if (word == "`ShapeType`") return System::TypeOf<Enums::ShapeType>();
     if (word == "`Padding`") return System::TypeOf<Forms::Padding>();

@@ -19,6 +19,8 @@
 #include "controls/containers/Orva2Shapes.h"
 #include "controls/containers/Orva2VSeparator.h"
 #include "controls/containers/Orva2WinProgressIndicator.h"
+#include "controls/containers/scrolling/BindListBoxScrollBar.h"
+#include "controls/containers/scrolling/BindListViewScrollBar.h"
 #include "controls/containers/scrolling/Orva2HScrollBar.h"
 #include "controls/containers/scrolling/Orva2VScrollBar.h"
 #include "design/CircleProgressBarDesigner.h"
@@ -32,6 +34,9 @@
 #include "platform/design/DesignerActionPanel.h"
 #include "platform/drawing/Color.h"
 #include "platform/drawing/Drawing2D/DashStyle.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/ListView.h"
 #include "platform/forms/Padding.h"
 #include "SmartTagPanels.h"
 
@@ -85,6 +90,7 @@ const std::vector<Row> kCircleProgressBarHidden = {
 };
 
 const std::vector<Row> kScrollBarRows = {
+    {Kind::Property, "BindingContainer", "BindingContainer", "Common Task", "", "control reference", "BindingContainer"},
     {Kind::Property, "Maximum", "Maximum", "Common Task", "The maximum scrollbar value", "integer", "Maximum"},
     {Kind::Property, "Minimum", "Minimum", "Common Task", "The minimum scrollbar value", "integer", "Minimum"},
     {Kind::Property, "LargeChange", "LargeChange", "Common Task", "The amount by which the scroll box position changes when the user clicks a scroll arrow or presses the PAGE UP or PAGE DOWN keys.", "integer", "LargeChange"},
@@ -202,7 +208,8 @@ TEST_F(ContainerAndIndicatorSmartTagsTest, EveryEntryReadsAndWritesItsTargetAsAC
         // Undoing a lower Maximum leaves the large change it clamped (the
         // bar's own rule), and the bar ignores a small change that is not
         // below the large one: SmallChange is written on a bar of its own.
-        ExpectRowsWriteTheirTargets(panel, kCoupled, {"SmallChange"});
+        // BindingContainer takes hosts on a form: written in its own test.
+        ExpectRowsWriteTheirTargets(panel, kCoupled, {"SmallChange", "BindingContainer"});
         ExpectRowsWriteTheirTargets(panel, kCoupled, AllRowsBut(panel, "SmallChange"));
     }
 }
@@ -304,6 +311,59 @@ TEST_F(ContainerAndIndicatorSmartTagsTest, AMalformedTextIsTheEntrysErrorAndNoth
     EXPECT_FALSE(host.GetUndoEngine().CanUndo());
     ASSERT_TRUE(panel.SetValue(radius, Any(4)));
     EXPECT_FALSE(radius.HasError());
+}
+
+TEST_F(ContainerAndIndicatorSmartTagsTest, TheBindingEntryReachesTheVerticalSetterAndARefusedHostIsTheEntrysError) {
+    using System::Windows::Forms::Control;
+    System::Windows::Forms::Form form;
+    form.SetClientSize(System::Drawing::Size(400, 300));
+    form.Show();
+    Pump();
+    Control* view = form.Controls().Add(std::make_unique<System::Windows::Forms::ListView>());
+    Control* box = form.Controls().Add(std::make_unique<System::Windows::Forms::ListBox>());
+    auto asHost = [](Control* c) { return Any(c); };
+
+    auto* vertical = host.CreateComponent<Orva2VScrollBar>("vertical");
+    auto* horizontal = host.CreateComponent<Orva2HScrollBar>("horizontal");
+    DesignerActionPanel verticalPanel(*host.GetDesigner(vertical));
+    DesignerActionPanel horizontalPanel(*host.GetDesigner(horizontal));
+    DesignerActionPanel::Entry& verticalEntry = EntryOf(verticalPanel, "Common Task", "BindingContainer");
+    DesignerActionPanel::Entry& horizontalEntry = EntryOf(horizontalPanel, "Common Task", "BindingContainer");
+    EXPECT_EQ(verticalEntry.GetDescription(), "");
+
+    // A list view binds to the vertical bar, through the vertical setter,
+    // which keeps its binder when given its host again.
+    ASSERT_TRUE(verticalPanel.SetValue(verticalEntry, asHost(view))) << verticalEntry.error;
+    EXPECT_EQ(vertical->GetBindingContainer(), view);
+    EXPECT_TRUE(System::AnyCast<Control*>(verticalPanel.GetValue(verticalEntry)) == view);
+    Helpers::IScroll* binder = vertical->GetBinder();
+    EXPECT_NE(dynamic_cast<Helpers::BindListViewScrollBar*>(binder), nullptr);
+    ASSERT_TRUE(verticalPanel.SetValue(verticalEntry, asHost(view)));
+    EXPECT_EQ(vertical->GetBinder(), binder);
+    EXPECT_EQ(changed, (std::vector<Change>{{vertical, "BindingContainer"}, {vertical, "BindingContainer"}}));
+    host.GetUndoEngine().Undo();
+    host.GetUndoEngine().Undo();
+    EXPECT_EQ(vertical->GetBindingContainer(), nullptr);
+    EXPECT_EQ(vertical->GetBinder(), nullptr);
+
+    // The horizontal bar refuses it: the bar's message is the entry's error.
+    ASSERT_TRUE(horizontalPanel.SetValue(horizontalEntry, asHost(box)));
+    EXPECT_NE(dynamic_cast<Helpers::BindListBoxScrollBar*>(horizontal->GetBinder()), nullptr);
+    const std::string refusal =
+        "Bind scrollbar to selected control, e.g: 'Panel', 'FlowLayoutPanel', 'UserControl', 'ContainerControl' or "
+        "'TextBox', 'RichTextBox', 'DataGridView', 'ListBox', 'CheckedListBox' and 'TreeView'.'";
+    EXPECT_FALSE(horizontalPanel.SetValue(horizontalEntry, asHost(view)));
+    EXPECT_EQ(horizontalEntry.error, "\n\nOrva2HScrollBar: " + refusal);
+    EXPECT_EQ(horizontal->GetBindingContainer(), nullptr);
+
+    // A form is refused by the vertical bar too, in the vertical bar's words;
+    // a later host clears the error.
+    System::Windows::Forms::Form other;
+    EXPECT_FALSE(verticalPanel.SetValue(verticalEntry, asHost(&other)));
+    EXPECT_EQ(verticalEntry.error, "\n\nOrva2VScrollBar: " + refusal);
+    ASSERT_TRUE(verticalPanel.SetValue(verticalEntry, asHost(box)));
+    EXPECT_FALSE(verticalEntry.HasError());
+    EXPECT_EQ(vertical->GetBindingContainer(), box);
 }
 
 TEST_F(ContainerAndIndicatorSmartTagsTest, UndoRestoresAScrollBarStateEditMadeThroughTheList) {
