@@ -7,6 +7,7 @@
 #include "design/ButtonDesigner.h"
 #include "design/CheckBoxDesigner.h"
 #include "design/CircleButtonDesigner.h"
+#include "design/CircleProgressBarDesigner.h"
 #include "design/CirclePictureBoxDesigner.h"
 #include "design/ComboBoxDesigner.h"
 #include "design/CustomCheckBoxDesigner.h"
@@ -21,6 +22,7 @@
 #include "design/PictureBoxDesigner.h"
 #include "design/ProgressIndicatorDesigner.h"
 #include "design/RadioButtonDesigner.h"
+#include "design/ScrollBarDesigner.h"
 #include "design/SeparatorDesigner.h"
 #include "design/ShapesDesigner.h"
 #include "design/TextBoxDesigner.h"
@@ -53,6 +55,9 @@ const int OrvaQivDesignersRegistered = [] {
     DesignerRegistry::Register<PictureBoxDesigner>();
     DesignerRegistry::Register<CirclePictureBoxDesigner>();
     DesignerRegistry::Register<ProgressIndicatorDesigner>();
+    DesignerRegistry::Register<ScrollBarDesigner>();
+    // Registered for a control that names it; none of the library does.
+    DesignerRegistry::Register<CircleProgressBarDesigner>();
     return 1;
 }();
 }

@@ -44,6 +44,25 @@ void FaceAppearance(ActionTable<List>& e) {
     e.Property("FillColor", &C::GetFillColor);
 }
 
+// The "Design" and "Behaviour" rows of a picture box panel, in the panels'
+// order: Image, BorderRadius (only with the rounded shape), FillColor,
+// ImageFlip, ImageRotate, SizeMode (its tool tip `sizeModeWords`), then
+// UseTransparentBackground. Image and SizeMode are the platform picture
+// box's, which registers no description for them.
+template <bool RoundedShape, class List>
+void PictureAppearance(ActionTable<List>& e, EntryTexts sizeModeWords) {
+    using C = typename List::ControlType;
+    e.Category("Design");
+    e.Property("Image", &C::GetImage, {.description = "The control's image."});
+    if constexpr (RoundedShape) e.Property("BorderRadius", &C::GetBorderRadius);
+    e.Property("FillColor", &C::GetFillColor);
+    e.Property("ImageFlip", &C::GetImageFlip);
+    e.Property("ImageRotate", &C::GetImageRotate);
+    e.Property("SizeMode", &C::GetSizeMode, std::move(sizeModeWords));
+    e.Category("Behaviour");
+    e.Property("UseTransparentBackground", &C::GetUseTransparentBackground);
+}
+
 // The words of a check-state row for the state object's member `member`
 // (the state objects register no texts): BorderColor, BorderRadius,
 // BorderThickness, FillColor, InnerColor or InnerOffset.

@@ -1,13 +1,16 @@
 #include "design/PictureBoxDesigner.h"
 
 #include "design/ActionTable.h"
+#include "design/PanelRows.h"
 
 namespace Orva::Qiv::Designer {
 
 ORVA_DEFINE_TYPE(PictureBoxDesigner)
 
 ORVA_REGISTER_TYPE(PictureBoxDesigner::PictureBoxActionList) {
-    ActionTable<PictureBoxActionList> entries(t);
+    ActionTable<PictureBoxActionList> e(t);
+    PanelRows::PictureAppearance<true>(
+        e, {.description = "The size mode or style of the image to be rendered within the control."});
 }
 
 PictureBoxDesigner::PictureBoxActionList::PictureBoxActionList(System::ComponentModel::IComponent* component)

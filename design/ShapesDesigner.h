@@ -11,16 +11,16 @@ class ShapesDesigner : public SmartTagDesigner<ShapesDesigner> {
 
 public:
     // The panel's entries, read from and written to an Orva2Shapes.
-    class ShapesActionList : public ControlActionList<WinForms::Orva2Shapes> {
-        ORVA_OBJECT(ShapesActionList, System::ComponentModel::Design::DesignerActionList,
-                    "Orva.Qiv.Designer.ShapesDesigner+ShapesActionList")
+    class ShapeActionList : public ControlActionList<WinForms::Orva2Shapes> {
+        ORVA_OBJECT(ShapeActionList, System::ComponentModel::Design::DesignerActionList,
+                    "Orva.Qiv.Designer.ShapesDesigner+ShapeActionList")
 
     public:
         // Throws ArgumentException when the component is not an Orva2Shapes.
-        explicit ShapesActionList(System::ComponentModel::IComponent* component);
-        ~ShapesActionList() override;
+        explicit ShapeActionList(System::ComponentModel::IComponent* component);
+        ~ShapeActionList() override;
     };
-    using ActionListType = ShapesActionList;
+    using ActionListType = ShapeActionList;
 
     ShapesDesigner();
     ~ShapesDesigner() override;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "foundation/Enums/ButtonMode.h"
 #include "foundation/Enums/FlipOrientation.h"
+#include "foundation/Enums/ShapeType.h"
+#include "foundation/Enums/ThumbStyle.h"
+#include "foundation/Suite/CustomizableEdges.h"
 #include "foundation/Enums/TrackBarStyle.h"
 #include "platform/componentmodel/TypeDescriptor.h"
 #include "platform/design/DesignerActionHeaderItem.h"
@@ -12,11 +16,16 @@
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Color.h"
 #include "platform/drawing/Drawing2D/DashStyle.h"
+#include "platform/drawing/Drawing2D/LineCap.h"
 #include "platform/drawing/Drawing2D/LinearGradientMode.h"
 #include "platform/drawing/Font.h"
 #include "platform/drawing/Point.h"
 #include "platform/drawing/Size.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/Control.h"
+#include "platform/forms/Orientation.h"
+#include "platform/forms/Padding.h"
+#include "platform/forms/PictureBoxSizeMode.h"
 #include "platform/system/Decimal.h"
 
 namespace Orva::DesignersTest {
@@ -25,6 +34,7 @@ namespace CM = System::ComponentModel;
 namespace Design = System::ComponentModel::Design;
 namespace D2 = System::Drawing::Drawing2D;
 namespace Enums = Orva::Qiv::WinForms::Enums;
+namespace Forms = System::Windows::Forms;
 using System::Any;
 using System::Drawing::Color;
 using System::Drawing::Size;
@@ -45,6 +55,14 @@ const System::Type& TypeOfWord(const std::string& word) {
     if (word == "`ButtonMode`") return System::TypeOf<Enums::ButtonMode>();
     if (word == "`FlipOrientation`") return System::TypeOf<Enums::FlipOrientation>();
     if (word == "`TrackBarStyle`") return System::TypeOf<Enums::TrackBarStyle>();
+    if (word == "control reference") return System::TypeOf<Forms::Control>();
+    if (word == "`ThumbStyle`") return System::TypeOf<Enums::ThumbStyle>();
+    if (word == "`ShapeType`") return System::TypeOf<Enums::ShapeType>();
+    if (word == "`Padding`") return System::TypeOf<Forms::Padding>();
+    if (word == "`PictureBoxSizeMode`") return System::TypeOf<Forms::PictureBoxSizeMode>();
+    if (word == "`Orientation`") return System::TypeOf<Forms::Orientation>();
+    if (word == "`LineCap`") return System::TypeOf<D2::LineCap>();
+    if (word == "`CustomizableEdges`") return System::TypeOf<Orva::Qiv::WinForms::Suite::CustomizableEdges>();
     if (word == "`ComboBox.ObjectCollection`") return System::TypeOf<System::Windows::Forms::ComboBox::ObjectCollection>();
     ADD_FAILURE() << "unknown type word " << word;
     return System::TypeOf<void>();
@@ -72,6 +90,22 @@ Any OtherValue(const System::Type& type, const Any& current) {
         candidates = {Any(Enums::FlipOrientation::Vertical), Any(Enums::FlipOrientation::Horizontal)};
     if (type == System::TypeOf<Enums::TrackBarStyle>())
         candidates = {Any(Enums::TrackBarStyle::Metro), Any(Enums::TrackBarStyle::Default)};
+    if (type == System::TypeOf<Enums::ThumbStyle>())
+        candidates = {Any(Enums::ThumbStyle::Inset), Any(Enums::ThumbStyle::Default)};
+    if (type == System::TypeOf<Enums::ShapeType>())
+        candidates = {Any(Enums::ShapeType::Ellipse), Any(Enums::ShapeType::Line)};
+    if (type == System::TypeOf<Forms::Padding>()) candidates = {Any(Forms::Padding(2)), Any(Forms::Padding(1, 2, 3, 4))};
+    if (type == System::TypeOf<Forms::PictureBoxSizeMode>())
+        candidates = {Any(Forms::PictureBoxSizeMode::StretchImage), Any(Forms::PictureBoxSizeMode::Zoom)};
+    if (type == System::TypeOf<Forms::Orientation>())
+        candidates = {Any(Forms::Orientation::Vertical), Any(Forms::Orientation::Horizontal)};
+    if (type == System::TypeOf<D2::LineCap>()) candidates = {Any(D2::LineCap::Round), Any(D2::LineCap::Square)};
+    if (type == System::TypeOf<Orva::Qiv::WinForms::Suite::CustomizableEdges>()) {
+        // Edges objects of their own: the control takes the one it is given.
+        static const auto edgesA = std::make_shared<Orva::Qiv::WinForms::Suite::CustomizableEdges>();
+        static const auto edgesB = std::make_shared<Orva::Qiv::WinForms::Suite::CustomizableEdges>();
+        candidates = {Any(edgesA), Any(edgesB)};
+    }
     if (type == System::TypeOf<Size>()) candidates = {Any(Size(30, 40)), Any(Size(50, 60))};
     if (type == System::TypeOf<System::Drawing::Point>())
         candidates = {Any(System::Drawing::Point(3, 4)), Any(System::Drawing::Point(5, 6))};
@@ -102,6 +136,14 @@ Design::DesignerActionList& SmartTagPanelTest::ListOf(CM::IComponent* component)
     EXPECT_NE(designer, nullptr);
     EXPECT_EQ(designer->GetActionLists().Count(), 1u);
     return *designer->GetActionLists()[0];
+}
+
+System::Windows::Forms::Design::DesignerActionPanel::Entry& SmartTagPanelTest::EntryOf(
+    System::Windows::Forms::Design::DesignerActionPanel& panel, const char* category, const char* display) {
+    auto* entry = panel.FindByDisplayName(category, display);
+    EXPECT_NE(entry, nullptr) << category << " / " << display;
+    if (!entry) throw std::runtime_error("no such entry");
+    return *entry;
 }
 
 Any SmartTagPanelTest::TargetValue(System::Object& control, const std::string& target) {

@@ -12,6 +12,7 @@
 
 #include "platform/componentmodel/IComponent.h"
 #include "platform/design/DesignerActionList.h"
+#include "platform/design/DesignerActionPanel.h"
 #include "platform/design/DesignerHost.h"
 #include "platform/system/Any.h"
 #include "platform/system/Event.h"
@@ -66,6 +67,11 @@ protected:
 
     // The one action list of the component's designer.
     System::ComponentModel::Design::DesignerActionList& ListOf(System::ComponentModel::IComponent* component);
+
+    // The panel entry of that display name in that category (a failure,
+    // and an exception that ends the test, when there is none).
+    static System::Windows::Forms::Design::DesignerActionPanel::Entry& EntryOf(
+        System::Windows::Forms::Design::DesignerActionPanel& panel, const char* category, const char* display);
 
     // The value that a control property, or a member of a state object
     // ("CheckedState.FillColor"), holds.

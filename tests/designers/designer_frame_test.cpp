@@ -18,7 +18,11 @@
 #include "controls/containers/Orva2PictureBox.h"
 #include "controls/containers/Orva2Shapes.h"
 #include "controls/containers/Orva2ProgressIndicator.h"
+#include "controls/containers/Orva2Separator.h"
+#include "controls/containers/Orva2VSeparator.h"
 #include "controls/containers/Orva2WinProgressIndicator.h"
+#include "controls/containers/scrolling/Orva2HScrollBar.h"
+#include "controls/containers/scrolling/Orva2VScrollBar.h"
 #include "controls/input/Orva2CheckBox.h"
 #include "controls/input/Orva2ComboBox.h"
 #include "controls/input/Orva2CustomCheckBox.h"
@@ -121,6 +125,10 @@ TEST_F(DesignerFrameTest, EveryControlGetsTheDesignerOfItsAttachmentRow) {
         {&Create<Orva2CirclePictureBox>, {"Orva2CirclePictureBox", "CirclePictureBoxDesigner"}},
         {&Create<Orva2ProgressIndicator>, {"Orva2ProgressIndicator", "ProgressIndicatorDesigner"}},
         {&Create<Orva2WinProgressIndicator>, {"Orva2WinProgressIndicator", "ProgressIndicatorDesigner"}},
+        {&Create<Orva2HScrollBar>, {"Orva2HScrollBar", "ScrollBarDesigner"}},
+        {&Create<Orva2VScrollBar>, {"Orva2VScrollBar", "ScrollBarDesigner"}},
+        {&Create<Orva2Separator>, {"Orva2Separator", "SeparatorDesigner"}},
+        {&Create<Orva2VSeparator>, {"Orva2VSeparator", "SeparatorDesigner"}},
     };
     for (const auto& [create, row] : rows) {
         SCOPED_TRACE(row.control);

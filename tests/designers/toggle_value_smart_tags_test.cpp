@@ -250,16 +250,7 @@ const std::vector<PanelCase>& Panels() {
     return panels;
 }
 
-class ToggleAndValueSmartTagsTest : public SmartTagPanelTest {
-protected:
-    // The panel entry of that display name in that category.
-    static DesignerActionPanel::Entry& EntryOf(DesignerActionPanel& panel, const char* category, const char* display) {
-        DesignerActionPanel::Entry* entry = panel.FindByDisplayName(category, display);
-        EXPECT_NE(entry, nullptr) << category << " / " << display;
-        if (!entry) throw std::runtime_error("no such entry");
-        return *entry;
-    }
-};
+class ToggleAndValueSmartTagsTest : public SmartTagPanelTest {};
 
 TEST_F(ToggleAndValueSmartTagsTest, EachListGivesTheEntriesOfItsTableInOrder) {
     for (const PanelCase& panel : Panels()) ExpectItemsOfRows(panel);

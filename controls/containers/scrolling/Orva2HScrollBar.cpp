@@ -1,18 +1,68 @@
 #include "controls/containers/scrolling/Orva2HScrollBar.h"
 
+#include <string>
+
+#include "controls/containers/scrolling/BindDataGridViewScrollBar.h"
+#include "controls/containers/scrolling/BindListBoxScrollBar.h"
+#include "controls/containers/scrolling/BindListViewScrollBar.h"
+#include "controls/containers/scrolling/BindRichTextBoxScrollBar.h"
+#include "controls/containers/scrolling/BindScrollableControlScrollBar.h"
+#include "controls/containers/scrolling/BindTextBoxScrollBar.h"
+#include "controls/containers/scrolling/BindTreeViewScrollBar.h"
+#include "controls/containers/scrolling/Orva2VScrollBar.h"
+#include "controls/input/Orva2TextBox.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/drawing/Font.h"
+#include "platform/forms/DataGridView.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/ListView.h"
+#include "platform/forms/RichTextBox.h"
+#include "platform/forms/ScrollableControl.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/TreeView.h"
+#include "platform/system/Exception.h"
 
 namespace Orva::Qiv::WinForms {
 
 using System::Drawing::Color;
 using System::Drawing::Size;
+using System::Windows::Forms::Control;
 using System::Windows::Forms::ControlStyles;
 using System::Windows::Forms::DockStyle;
 using System::Windows::Forms::Padding;
 using System::Windows::Forms::ScrollEventArgs;
 using System::Windows::Forms::ScrollOrientation;
 namespace CM = System::ComponentModel;
+namespace SWF = System::Windows::Forms;
+
+namespace {
+
+// The binder for the host's type, the types tested in the bars' order; the
+// bar's class fixes the direction. Null when no binder takes the host.
+template <class Bar>
+std::unique_ptr<Helpers::IScroll> CreateBinderFor(Control& host, Bar* bar) {
+    using namespace Helpers;
+    if (auto* box = dynamic_cast<Orva2TextBox*>(&host)) return std::make_unique<BindTextBoxScrollBar>(box, bar, true);
+    if (auto* box = dynamic_cast<SWF::TextBox*>(&host)) return std::make_unique<BindTextBoxScrollBar>(box, bar, true);
+    if (auto* box = dynamic_cast<SWF::RichTextBox*>(&host))
+        return std::make_unique<BindRichTextBoxScrollBar>(box, bar, true);
+    if (auto* grid = dynamic_cast<SWF::DataGridView*>(&host))
+        return std::make_unique<BindDataGridViewScrollBar>(grid, bar, true);
+    if (auto* list = dynamic_cast<SWF::ListBox*>(&host)) return std::make_unique<BindListBoxScrollBar>(list, bar, true);
+    if (auto* tree = dynamic_cast<SWF::TreeView*>(&host)) return std::make_unique<BindTreeViewScrollBar>(tree, bar, true);
+    // Only a vertical bar stands in for a list view's bar.
+    if constexpr (std::is_same_v<Bar, Orva2VScrollBar>)
+        if (auto* list = dynamic_cast<SWF::ListView*>(&host))
+            return std::make_unique<BindListViewScrollBar>(list, bar, true);
+    // A form is a scrollable control, but no bar stands in for its own.
+    if (dynamic_cast<SWF::Form*>(&host)) return nullptr;
+    if (auto* panel = dynamic_cast<SWF::ScrollableControl*>(&host))
+        return std::make_unique<BindScrollableControlScrollBar>(panel, bar, true);
+    return nullptr;
+}
+
+}  // namespace
 
 ORVA_REGISTER_TYPE(Orva2HScrollBar) {
     using B = Orva2HScrollBar;
@@ -71,6 +121,9 @@ ORVA_REGISTER_TYPE(Orva2HScrollBar) {
     t.Property("FillOffset", &B::GetFillOffset, &B::SetFillOffset)
         .Description("The bar positioning property.")
         .DefaultValue(System::TypeOf<Padding>(), "0, 0, 0, 0");
+    t.Property("BindingContainer", &B::GetBindingContainer, &B::SetBindingContainer)
+        .Description(B::BindingContainerDescription)
+        .DefaultValue(nullptr);
     t.Property("InUpdate", &B::GetInUpdate, &B::SetInUpdate)
         .Description("The state of the control indicating whether it is being updated or not.")
         .Browsable(false);
@@ -150,6 +203,45 @@ InnerScrollBar& Orva2HScrollBar::GetInnerBar() const {
     return *inner;
 }
 
+Control* Orva2HScrollBar::GetBindingContainer() const {
+    Control* host = BindingContainer_.Get();
+    return host && !host->IsDisposed() ? host : nullptr;
+}
+
+void Orva2HScrollBar::SetBindingContainer(Control* value) {
+    Unbind();
+    if (!value) return;
+    if (IsDisposed()) throw System::ObjectDisposedException(GetType().GetName());
+    if (value->IsDisposed()) throw System::ObjectDisposedException(value->GetType().GetName());
+    auto* vertical = dynamic_cast<Orva2VScrollBar*>(this);
+    const System::WeakRef<Control> host(value);
+    std::unique_ptr<Helpers::IScroll> binder;
+    // The bar cannot stand in beside itself or beside a control inside it.
+    if (value != this && !Contains(value))
+        binder = vertical ? CreateBinderFor(*value, vertical) : CreateBinderFor(*value, this);
+    if (!binder)
+        throw System::Exception(std::string(System::Environment::NewLine) + System::Environment::NewLine +
+                                (vertical ? "Orva2VScrollBar: " : "Orva2HScrollBar: ") + BindingContainerDescription);
+    // A handler of the first synchronisation may have disposed the host.
+    if (!host || host->IsDisposed()) {
+        binder->Dispose();
+        return;
+    }
+    scroll_ = std::move(binder);
+    BindingContainer_ = value;
+    hostDisposed_ = value->Disposed.Connect([this] { Unbind(); });
+}
+
+void Orva2HScrollBar::UpdateScroll() {
+    if (scroll_) scroll_->UpdateScrollBar();
+}
+
+void Orva2HScrollBar::Unbind() {
+    hostDisposed_.Disconnect();
+    BindingContainer_ = nullptr;
+    if (std::unique_ptr<Helpers::IScroll> binder = std::move(scroll_)) binder->Dispose();
+}
+
 void Orva2HScrollBar::SetMinimum(int value) {
     InnerScrollBar* inner = Inner();
     if (!inner || value == inner->GetMinimum()) return;
@@ -191,6 +283,7 @@ void Orva2HScrollBar::OnResize(System::EventArgs& e) {
 }
 
 void Orva2HScrollBar::Dispose(bool disposing) {
+    if (disposing) Unbind();
     if (disposing && components_) components_->Dispose();
     UserControl::Dispose(disposing);
 }

@@ -13,6 +13,14 @@
 // returns, so a binder that copies its host's position into the bar hears
 // its own write back (the interface's write guard tells it so).
 //
+// BindingContainer binds the bar to a host control by assignment: the bar
+// builds the scroll binder for the host's type, which lays the bar over the
+// host's own bar (fixedLocation) and keeps the two in step. The bar owns
+// its binder: assigning another host, null, or a refused host ends it, and
+// so do disposing the bar and disposing (or destroying) the host, after
+// which the property reads null. What BindingContainer reads is thus
+// always what is bound.
+//
 // Orva2VScrollBar is the same control laid out vertically: it passes its
 // orientation to the protected constructor, because a C++ base constructor
 // does not see the derived class's CreateParams.
@@ -28,6 +36,10 @@
 #include "platform/forms/ScrollOrientation.h"
 #include "platform/forms/UserControl.h"
 #include "platform/system/WeakRef.h"
+
+namespace Orva::Qiv::WinForms::Helpers {
+class IScroll;
+}  // namespace Orva::Qiv::WinForms::Helpers
 
 namespace Orva::Qiv::WinForms {
 
@@ -118,6 +130,34 @@ public:
     // The hosted bar. Throws InvalidOperationException once it is gone.
     InnerScrollBar& GetInnerBar() const;
 
+    // ---- binding to a host control ---------------------------------------------------
+    // The host this bar stands in for the scroll bar of; null while unbound.
+    System::Windows::Forms::Control* GetBindingContainer() const;
+    // Disposes the current binder, then builds the binder for the host's
+    // type, tested in this order: Orva2TextBox, TextBox, RichTextBox,
+    // DataGridView, ListBox (CheckedListBox included), TreeView, (the
+    // vertical bar: ListView), Form (refused), ScrollableControl (Panel,
+    // FlowLayoutPanel, UserControl, ContainerControl, ...). The binder
+    // places the bar itself. Null unbinds. A refused host (a Form, a type
+    // no binder takes, this bar itself or a control inside it) throws
+    // System::Exception with two new lines and the refusal text
+    // ("Orva2HScrollBar: Bind scrollbar ..."), and leaves the bar unbound.
+    // A disposed host, or any host given to a disposed bar, throws
+    // ObjectDisposedException and leaves the bar unbound. The horizontal
+    // bar rebuilds its binder when given its current host again.
+    virtual void SetBindingContainer(System::Windows::Forms::Control* value);
+    // Copies the host's scrolling state into the bar at once; nothing while
+    // unbound.
+    void UpdateScroll();
+    // The current binder; null while unbound.
+    Helpers::IScroll* GetBinder() const { return scroll_.get(); }
+
+    // The property's description, which the refusal repeats after the bar's
+    // class name.
+    static constexpr const char* BindingContainerDescription =
+        "Bind scrollbar to selected control, e.g: 'Panel', 'FlowLayoutPanel', 'UserControl', 'ContainerControl' or "
+        "'TextBox', 'RichTextBox', 'DataGridView', 'ListBox', 'CheckedListBox' and 'TreeView'.'";
+
     // Declared anew: the inner bar's events with this control as sender.
     System::Windows::Forms::ScrollEventHandler Scroll;
     System::EventHandler ValueChanged;
@@ -141,8 +181,9 @@ protected:
     virtual void OnMaximumChanged(System::EventArgs& e);
 
     void OnResize(System::EventArgs& e) override;
-    // Disposes the component container, and so the focus handler and its
-    // timer, then the control and the inner bar.
+    // Ends the binding (disposing the binder), then disposes the component
+    // container, and so the focus handler and its timer, then the control
+    // and the inner bar.
     void Dispose(bool disposing) override;
 
 private:
@@ -151,6 +192,8 @@ private:
     static constexpr int InnerBarThickness = 26;
 
     void InitializeComponent();
+    // Disposes and drops the binder and forgets the host.
+    void Unbind();
 
     std::unique_ptr<System::ComponentModel::Container> components_;
     std::unique_ptr<Orva2ControlFocusHandler> focusHandler_;
@@ -177,6 +220,12 @@ private:
     System::ScopedConnection innerValueChanged_;
     System::ScopedConnection focusGot_;
     System::ScopedConnection focusLost_;
+
+    // The binder and its host (the property's value): both set or both null.
+    std::unique_ptr<Helpers::IScroll> scroll_;
+    System::WeakRef<System::Windows::Forms::Control> BindingContainer_;
+    // The host's Disposed, which ends the binding.
+    System::ScopedConnection hostDisposed_;
 };
 
 }  // namespace Orva::Qiv::WinForms

@@ -13,6 +13,11 @@ public:
     Orva2VScrollBar();
     ~Orva2VScrollBar() override;
 
+    // As the horizontal bar's, binding the vertical direction and taking a
+    // list view too (after the tree view); the refusal begins
+    // "Orva2VScrollBar: ". Given its current host again, it does nothing.
+    void SetBindingContainer(System::Windows::Forms::Control* value) override;
+
 protected:
     // The base parameters with bit 0 of the style set (the vertical bar style).
     System::Windows::Forms::CreateParams GetCreateParams() const override;
