@@ -1,16 +1,16 @@
 // Data grid: a grid of a few hundred rows whose own vertical bar is
-// replaced by a rounded Orva2VScrollBar through DataGridViewScrollHelper.
+// replaced by a rounded Orva2VScrollBar bound through BindingContainer.
 // Dragging the bar scrolls the rows; the wheel over the grid moves the bar;
 // the grid's own keys (arrows, Page Up / Down, Ctrl+Home / End) scroll it
-// too, and its Scroll event asks the helper to bring the bar along.
+// too, and its Scroll event asks the bar to catch up (UpdateScroll).
 #include <memory>
 #include <string>
 
 #include "GallerySection.h"
-#include "controls/containers/scrolling/DataGridViewScrollHelper.h"
 #include "controls/containers/scrolling/Orva2VScrollBar.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/forms/DataGridView.h"
+#include "platform/system/WeakRef.h"
 
 namespace {
 
@@ -22,25 +22,10 @@ using System::Windows::Forms::Control;
 using System::Windows::Forms::DataGridView;
 using System::Windows::Forms::ScrollEventArgs;
 
-// A grid that owns the helper binding its bar, so the binding ends with it.
-class BoundGrid : public DataGridView {
-public:
-    void Bind(Orva2VScrollBar* bar) {
-        helper_ = std::make_unique<Helpers::DataGridViewScrollHelper>(this, bar, true);
-        Scroll += [this](ScrollEventArgs&) {
-            if (helper_) helper_->UpdateScrollBar();
-        };
-    }
-
-private:
-    std::unique_ptr<Helpers::DataGridViewScrollHelper> helper_;
-};
-
 Size BuildDataGrid(Control& content) {
     constexpr int kWidth = 380, kHeight = 220, kRows = 300;
-    auto* grid = content.Controls().Add(std::make_unique<BoundGrid>());
-    grid->SetBounds(Rectangle(0, 22, kWidth, kHeight));
-    Gallery::AddLabelAbove(*grid, "DataGridView + DataGridViewScrollHelper(Orva2VScrollBar)");
+    auto* grid = Gallery::Place<DataGridView>(content, Rectangle(0, 22, kWidth, kHeight),
+                                              "DataGridView + Orva2VScrollBar");
     grid->Columns().Add("Id", "#");
     grid->Columns().Add("Name", "Name");
     grid->Columns().Add("Amount", "Amount");
@@ -52,7 +37,10 @@ Size BuildDataGrid(Control& content) {
     auto* bar = content.Controls().Add(std::make_unique<Orva2VScrollBar>());
     bar->SetThumbColor(SuitePalette::Accent());
     bar->SetBorderRadius(6);
-    grid->Bind(bar);
+    bar->SetBindingContainer(grid);
+    grid->Scroll += [weak = System::WeakRef<Orva2VScrollBar>(bar)](ScrollEventArgs&) {
+        if (Orva2VScrollBar* b = weak.Get()) b->UpdateScroll();
+    };
     return {kWidth, 22 + kHeight};
 }
 

@@ -1,11 +1,10 @@
 // The platform list view in the Details view, its own vertical bar replaced
-// by an Orva2VScrollBar through ListViewScrollHelper: the wheel over the
+// by an Orva2VScrollBar through BindingContainer: the wheel over the
 // list moves the bar, and dragging the bar makes that row the top item.
 #include <memory>
 #include <string>
 
 #include "GallerySection.h"
-#include "controls/containers/scrolling/ListViewScrollHelper.h"
 #include "controls/containers/scrolling/Orva2VScrollBar.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/forms/ListView.h"
@@ -18,26 +17,16 @@ using System::Drawing::Rectangle;
 using System::Drawing::Size;
 using namespace System::Windows::Forms;
 
-// A list view that owns the helper binding its bar, so the binding ends with it.
-class BoundListView : public ListView {
-public:
-    void Bind(Orva2VScrollBar* bar) { helper_ = std::make_unique<Helpers::ListViewScrollHelper>(this, bar, true); }
-
-private:
-    std::unique_ptr<Helpers::ListViewScrollHelper> helper_;
-};
-
 Size BuildListView(Control& content) {
     constexpr int kWidth = 300, kHeight = 180;
     const char* fruits[] = {"Apple",  "Banana", "Cherry", "Damson", "Elderberry", "Fig",   "Grape",
                             "Guava",  "Kiwi",   "Lemon",  "Lime",   "Mango",      "Melon", "Nectarine",
                             "Orange", "Papaya", "Peach",  "Pear",   "Plum",       "Quince"};
-    auto* list = content.Controls().Add(std::make_unique<BoundListView>());
-    list->SetBounds(Rectangle(0, 22, kWidth, kHeight));
+    auto* list = Gallery::Place<ListView>(content, Rectangle(0, 22, kWidth, kHeight),
+                                          "ListView (Details) + Orva2VScrollBar");
     list->SetView(View::Details);
     list->SetFullRowSelect(true);
     list->SetGridLines(true);
-    Gallery::AddLabelAbove(*list, "ListView (Details) + ListViewScrollHelper(Orva2VScrollBar)");
     list->GetColumns().Add("Fruit", 130);
     list->GetColumns().Add("Stock", 70, HorizontalAlignment::Right);
     list->GetColumns().Add("Shelf", 70, HorizontalAlignment::Center);
@@ -54,7 +43,7 @@ Size BuildListView(Control& content) {
     auto* bar = content.Controls().Add(std::make_unique<Orva2VScrollBar>());
     bar->SetThumbColor(SuitePalette::Accent());
     bar->SetBorderRadius(6);
-    list->Bind(bar);
+    bar->SetBindingContainer(list);
     return {kWidth, 22 + kHeight};
 }
 

@@ -1,14 +1,15 @@
-// Text box binding: a multi-line text box holding a long text and a rich
-// text box, each with its own vertical bar replaced by a bound
-// Orva2VScrollBar. Typing, the wheel and the keys move the bars; dragging a
-// bar scrolls its box (the text box by lines, the rich text box by pixels).
+// Text box binding: a multi-line text box holding a long text, the
+// library's Orva2TextBox with the same text, and a rich text box, each with
+// its own vertical bar replaced by an Orva2VScrollBar through
+// BindingContainer (for the Orva2TextBox, the bar lies over its inner box's
+// edge). Typing, the wheel and the keys move the bars; dragging a bar
+// scrolls its box (the text boxes by lines, the rich text box by pixels).
 #include <memory>
 #include <string>
 
 #include "GallerySection.h"
-#include "controls/containers/scrolling/BindRichTextBoxScrollBar.h"
-#include "controls/containers/scrolling/BindTextBoxScrollBar.h"
 #include "controls/containers/scrolling/Orva2VScrollBar.h"
+#include "controls/input/Orva2TextBox.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/TextBox.h"
@@ -24,16 +25,6 @@ using System::Windows::Forms::RichTextBox;
 using System::Windows::Forms::ScrollBars;
 using System::Windows::Forms::TextBox;
 
-// A box that owns the binder of its bar, so the binding ends with it.
-template <class Box, class Binder>
-class BoundBox : public Box {
-public:
-    void Bind(Orva2VScrollBar* bar) { binder_ = std::make_unique<Binder>(this, bar, true); }
-
-private:
-    std::unique_ptr<Binder> binder_;
-};
-
 std::string LongText() {
     std::string s;
     for (int i = 1; i <= 200; ++i)
@@ -42,30 +33,32 @@ std::string LongText() {
     return s;
 }
 
-Orva2VScrollBar* AddBar(Control& content) {
+void BindBar(Control& content, Control& host) {
     auto* bar = content.Controls().Add(std::make_unique<Orva2VScrollBar>());
     bar->SetThumbColor(SuitePalette::Accent());
     bar->SetBorderRadius(6);
-    return bar;
+    bar->SetBindingContainer(&host);
 }
 
 Size BuildTextBoxBinding(Control& content) {
-    constexpr int kWidth = 260, kHeight = 180, kGap = 20;
-    auto* text = content.Controls().Add(std::make_unique<BoundBox<TextBox, Helpers::BindTextBoxScrollBar>>());
+    constexpr int kWidth = 200, kHeight = 180, kGap = 24;
+    auto* text = Gallery::Place<TextBox>(content, Rectangle(0, 22, kWidth, kHeight), "TextBox (lines)");
     text->SetMultiline(true);
     text->SetScrollBars(ScrollBars::Vertical);
-    text->SetBounds(Rectangle(0, 22, kWidth, kHeight));
     text->SetText(LongText());
-    Gallery::AddLabelAbove(*text, "TextBox + Orva2VScrollBar (lines)");
-    text->Bind(AddBar(content));
+    BindBar(content, *text);
 
-    auto* rich =
-        content.Controls().Add(std::make_unique<BoundBox<RichTextBox, Helpers::BindRichTextBoxScrollBar>>());
-    rich->SetBounds(Rectangle(kWidth + kGap, 22, kWidth, kHeight));
+    auto* orva = Gallery::Place<Orva2TextBox>(content, Rectangle(kWidth + kGap, 22, kWidth, kHeight), "Orva2TextBox");
+    orva->SetMultiline(true);
+    orva->SetScrollBars(ScrollBars::Vertical);
+    orva->SetText(LongText());
+    BindBar(content, *orva);
+
+    auto* rich = Gallery::Place<RichTextBox>(content, Rectangle(2 * (kWidth + kGap), 22, kWidth, kHeight),
+                                             "RichTextBox (pixels)");
     rich->SetText("A rich text box scrolls in pixels.\n\n" + LongText());
-    Gallery::AddLabelAbove(*rich, "RichTextBox + Orva2VScrollBar (pixels)");
-    rich->Bind(AddBar(content));
-    return {2 * kWidth + kGap, 22 + kHeight};
+    BindBar(content, *rich);
+    return {3 * kWidth + 2 * kGap, 22 + kHeight};
 }
 
 Gallery::GallerySectionRegistration textBoxBinding("Text box binding", 46, &BuildTextBoxBinding);

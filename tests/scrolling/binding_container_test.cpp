@@ -25,6 +25,10 @@
 #include "platform/componentmodel/ReferenceConverter.h"
 #include "platform/componentmodel/TypeDescriptor.h"
 #include "platform/componentmodel/TypeDescriptorContext.h"
+#include "platform/design/ControlDesigner.h"
+#include "platform/design/DesignerHost.h"
+#include "platform/design/DesignerRegistry.h"
+#include "platform/design/UndoEngine.h"
 #include "platform/forms/CheckedListBox.h"
 #include "platform/forms/ContainerControl.h"
 #include "platform/forms/DataGridView.h"
@@ -413,4 +417,36 @@ TEST_F(BindingTest, ThePropertyIsDescribedOnBothBarsAndWritableThroughItsDescrip
         container.Remove(bar);
         form.Controls().Clear();
     }
+}
+
+TEST_F(BindingTest, OnADesignSurfaceTheWriteIsAnUndoableChangeAndLeavesTheBarsVisibilityAlone) {
+    // This program does not link the library's designers: a plain control
+    // designer stands in for the bar's.
+    namespace D = System::ComponentModel::Design;
+    if (!D::DesignerRegistry::IsRegistered("Orva.Qiv.Designer.ScrollBarDesigner"))
+        D::DesignerRegistry::Register<System::Windows::Forms::Design::ControlDesigner>(
+            "Orva.Qiv.Designer.ScrollBarDesigner");
+    D::DesignerHost host;
+    auto* panel = host.CreateComponent<Panel>("panel1");
+    panel->SetSize(Size(200, 150));
+    panel->Controls().Add(std::make_unique<Control>())->SetBounds(0, 0, 100, 400);
+    auto* bar = host.CreateComponent<Orva2VScrollBar>("bar1");
+    bar->SetVisible(false);
+    const CM::PropertyDescriptor* d = CM::TypeDescriptor::GetProperties(*bar)["BindingContainer"];
+    ASSERT_NE(d, nullptr);
+    CM::TypeDescriptorContext context(bar, d);
+    auto converter = d->GetConverter();
+    // The design surface's controls are offered by name, null first.
+    auto values = converter->GetStandardValues(&context);
+    ASSERT_GE(values.size(), 2u);
+    EXPECT_EQ(values[0].GetObject(), nullptr);
+
+    d->SetValue(*bar, converter->ConvertFromString(&context, "panel1"));
+    EXPECT_EQ(bar->GetBindingContainer(), panel);
+    EXPECT_NE(bar->GetBinder(), nullptr);
+    EXPECT_EQ(bar->GetMaximum(), panel->GetVerticalScroll().GetMaximum());
+    EXPECT_FALSE(bar->GetVisibleCore());  // the designer keeps what the user set
+    host.GetUndoEngine().Undo();
+    EXPECT_EQ(bar->GetBindingContainer(), nullptr);
+    EXPECT_EQ(bar->GetBinder(), nullptr);
 }
