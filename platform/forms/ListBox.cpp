@@ -11,6 +11,7 @@
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/native/HandleTable.h"
+#include "platform/forms/Detail/NavigationKeys.h"
 #include "platform/native/NativeConstants.h"
 #include "platform/system/Exception.h"
 #include "platform/system/WeakRef.h"
@@ -517,17 +518,7 @@ void ListBox::OnMouseDown(MouseEventArgs& e) {
 }
 
 bool ListBox::IsInputKey(Keys keyData) {
-    switch (keyData & Keys::KeyCode) {
-        case Keys::Up:
-        case Keys::Down:
-        case Keys::Left:
-        case Keys::Right:
-        case Keys::PageUp:
-        case Keys::PageDown:
-        case Keys::Home:
-        case Keys::End: return true;
-        default: return Control::IsInputKey(keyData);
-    }
+    return Detail::IsNavigationKey(keyData) || Control::IsInputKey(keyData);
 }
 
 void ListBox::OnKeyDown(KeyEventArgs& e) {

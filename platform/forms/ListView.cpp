@@ -13,6 +13,7 @@
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/forms/Detail/ScrollRange.h"
+#include "platform/forms/Detail/NavigationKeys.h"
 #include "platform/forms/SystemInformation.h"
 #include "platform/native/HandleTable.h"
 #include "platform/native/NativeConstants.h"
@@ -904,19 +905,7 @@ void ListView::OnMouseDoubleClick(MouseEventArgs& e) {
 
 bool ListView::IsInputKey(Keys keyData) {
     if ((keyData & Keys::Alt) == Keys::Alt) return false;
-    switch (keyData & Keys::KeyCode) {
-        case Keys::Left:
-        case Keys::Right:
-        case Keys::Up:
-        case Keys::Down:
-        case Keys::Home:
-        case Keys::End:
-        case Keys::PageUp:
-        case Keys::PageDown:
-            return true;
-        default:
-            return Control::IsInputKey(keyData);
-    }
+    return Detail::IsNavigationKey(keyData) || Control::IsInputKey(keyData);
 }
 
 int ListView::KeyTarget(Keys key) const {

@@ -16,6 +16,7 @@
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
+#include "platform/forms/Detail/NavigationKeys.h"
 #include "platform/forms/Detail/ScrollRange.h"
 #include "platform/forms/Detail/Utf8.h"
 #include "platform/forms/SystemInformation.h"
@@ -759,16 +760,9 @@ void TextBoxBase::OnKeyPress(KeyPressEventArgs& e) {
 
 bool TextBoxBase::IsInputKey(Keys keyData) {
     if ((keyData & Keys::Alt) == Keys::Alt) return false;
+    if (Detail::IsNavigationKey(keyData)) return true;
     switch (keyData & Keys::KeyCode) {
-        case Keys::Left:
-        case Keys::Right:
-        case Keys::Up:
-        case Keys::Down:
-        case Keys::Home:
-        case Keys::End:
         case Keys::Delete:
-        case Keys::PageUp:
-        case Keys::PageDown:
             return true;
         case Keys::Return:
             return Multiline_ && AcceptsReturnKey();
