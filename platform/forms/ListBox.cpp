@@ -10,8 +10,9 @@
 #include "platform/forms/ControlPaint.h"
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
-#include "platform/native/HandleTable.h"
+#include "platform/forms/Detail/InvalidIndex.h"
 #include "platform/forms/Detail/NavigationKeys.h"
+#include "platform/native/HandleTable.h"
 #include "platform/native/NativeConstants.h"
 #include "platform/system/Exception.h"
 #include "platform/system/WeakRef.h"
@@ -86,8 +87,7 @@ void ListBox::ObjectCollection::AddRange(const std::vector<std::string>& items) 
 
 void ListBox::ObjectCollection::Insert(int index, const std::string& item) {
     if (index < 0 || index > Count())
-        throw System::ArgumentOutOfRangeException(
-            "index", "InvalidArgument=Value of '" + std::to_string(index) + "' is not valid for 'index'.");
+        throw Detail::InvalidIndex("index", index);
     owner_.InsertEntry(index, item);
 }
 
@@ -137,9 +137,7 @@ int ListBox::ObjectCollection::IndexOf(const std::string& item) const {
 
 void ListBox::CheckIndex(int index, const char* name) const {
     if (index < 0 || index >= static_cast<int>(entries_.size()))
-        throw System::ArgumentOutOfRangeException(
-            name, std::string("InvalidArgument=Value of '") + std::to_string(index) + "' is not valid for '" + name +
-                      "'.");
+        throw Detail::InvalidIndex(name, index);
 }
 
 void ListBox::InsertEntry(int index, const std::string& text) {
@@ -425,9 +423,7 @@ void ListBox::SetSelected(int index, bool value) {
 
 void ListBox::SetSelectedIndex(int value) {
     if (value < -1 || value >= static_cast<int>(entries_.size()))
-        throw System::ArgumentOutOfRangeException(
-            "SelectedIndex", "InvalidArgument=Value of '" + std::to_string(value) +
-                                 "' is not valid for 'SelectedIndex'.");
+        throw Detail::InvalidIndex("SelectedIndex", value);
     if (SelectionMode_ == SelectionMode::None)
         throw System::ArgumentException("Cannot call this method when SelectionMode is SelectionMode.NONE.");
     bool changed = false;
