@@ -12,6 +12,7 @@
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/forms/Detail/InvalidIndex.h"
 #include "platform/forms/Detail/NavigationKeys.h"
+#include "platform/forms/Detail/TextRowFlags.h"
 #include "platform/native/HandleTable.h"
 #include "platform/native/NativeConstants.h"
 #include "platform/system/Exception.h"
@@ -25,13 +26,6 @@ using System::Drawing::KnownColor;
 using System::Drawing::Point;
 using System::Drawing::Rectangle;
 using System::Drawing::Size;
-
-namespace {
-
-constexpr TextFormatFlags kItemFlags = TextFormatFlags::NoPadding | TextFormatFlags::SingleLine |
-                                       TextFormatFlags::NoPrefix | TextFormatFlags::NoClipping;
-
-}  // namespace
 
 ORVA_REGISTER_TYPE(ListBox) {
     System::ComponentModel::RegisterEnum<SelectionMode>({{SelectionMode::None, "None"},
@@ -294,7 +288,8 @@ Rectangle ListBox::GetItemRectangle(int index) const {
 
 int ListBox::ItemWidth(Entry& e) const {
     if (e.width < 0)
-        e.width = e.text.empty() ? 0 : TextRenderer::MeasureText(e.text, GetFont(), Size(), kItemFlags).Width;
+        e.width =
+            e.text.empty() ? 0 : TextRenderer::MeasureText(e.text, GetFont(), Size(), Detail::kTextRowFlags).Width;
     return e.width + TextIndent() + 2;
 }
 
@@ -569,7 +564,7 @@ void ListBox::PaintItem(System::Drawing::Graphics& g, int index, Rectangle bound
                            GetEnabled() ? GetForeColor() : Color::FromKnownColor(KnownColor::GrayText), GetBackColor());
     if (HasFlag(state, DrawItemState::Selected)) args.DrawBackground();
     TextRenderer::DrawText(g, entry.text, GetFont(), Point(bounds.X + TextIndent(), bounds.Y), args.GetForeColor(),
-                           kItemFlags);
+                           Detail::kTextRowFlags);
     args.DrawFocusRectangle();
 }
 

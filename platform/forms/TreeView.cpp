@@ -12,6 +12,7 @@
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/forms/Detail/NavigationKeys.h"
+#include "platform/forms/Detail/TextRowFlags.h"
 #include "platform/native/NativeConstants.h"
 #include "platform/system/Exception.h"
 #include "platform/system/WeakRef.h"
@@ -27,8 +28,6 @@ using System::Drawing::Size;
 
 namespace {
 
-constexpr TextFormatFlags kNodeFlags = TextFormatFlags::NoPadding | TextFormatFlags::SingleLine |
-                                       TextFormatFlags::NoPrefix | TextFormatFlags::NoClipping;
 constexpr int kTextGap = 3;  // between the indentation and the text
 
 bool IsInside(const TreeNode* node, const TreeNode& ancestor) {
@@ -193,8 +192,9 @@ int TreeView::TextLeft(const TreeNode& node) const {
 
 int TreeView::TextWidth(TreeNode& node) const {
     if (node.textWidth_ < 0)
-        node.textWidth_ =
-            node.Text_.empty() ? 0 : TextRenderer::MeasureText(node.Text_, GetFont(), Size(), kNodeFlags).Width;
+        node.textWidth_ = node.Text_.empty()
+                              ? 0
+                              : TextRenderer::MeasureText(node.Text_, GetFont(), Size(), Detail::kTextRowFlags).Width;
     return node.textWidth_;
 }
 
@@ -532,7 +532,7 @@ void TreeView::OnPaint(PaintEventArgs& e) {
             }
         }
         TextRenderer::DrawText(g, node.Text_, GetFont(), Point(text.X + 2, text.Y + (h - GetFont().GetHeight()) / 2),
-                               textColor, kNodeFlags);
+                               textColor, Detail::kTextRowFlags);
         if (!ShowPlusMinus_ || node.Nodes_.Count() == 0) continue;
         const Rectangle box = PlusMinusBounds(node, row);
         if (box.IsEmpty()) continue;
