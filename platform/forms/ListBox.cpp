@@ -276,7 +276,7 @@ int ListBox::GetVisibleRowCount() const { return scroll_.VisibleRows(); }
 
 int ListBox::IndexFromPoint(Point p) const {
     if (p.Y < 0) return -1;
-    const int index = GetTopIndex() + p.Y / GetItemHeight();
+    const int index = scroll_.RowAt(p.Y);
     return index < static_cast<int>(entries_.size()) ? index : -1;
 }
 
@@ -573,10 +573,7 @@ void ListBox::OnPaint(PaintEventArgs& e) {
     System::Drawing::SolidBrush back(GetBackColor());
     g.FillRectangle(back, GetClientRectangle());
     const int h = GetItemHeight();
-    const int count = static_cast<int>(entries_.size());
-    const Rectangle clip = e.GetClipRectangle();
-    const int first = GetTopIndex() + std::max(0, clip.Y) / h;
-    const int last = std::min(count - 1, GetTopIndex() + (clip.GetBottom() - 1) / h);
+    const auto [first, last] = scroll_.RowsIn(e.GetClipRectangle());
     const int width = std::max(GetClientSize().Width + GetHorizontalOffset(), HorizontalScrollbar_ ? HorizontalExtent() : 0);
     const bool focused = GetFocused();
     for (int i = first; i <= last; ++i) {

@@ -358,7 +358,7 @@ Rectangle TreeView::PlusMinusBounds(const TreeNode& node, int row) const {
 
 TreeNode* TreeView::GetNodeAt(Point p) {
     if (p.Y < 0 || p.X < 0 || p.X >= GetClientSize().Width) return nullptr;
-    return GetVisibleNode(scroll_.Top() + p.Y / GetItemHeight());
+    return GetVisibleNode(scroll_.RowAt(p.Y));
 }
 
 // ---- scrolling --------------------------------------------------------------------------
@@ -509,10 +509,7 @@ void TreeView::OnPaint(PaintEventArgs& e) {
     g.FillRectangle(back, GetClientRectangle());
     EnsureRows();
     const int h = GetItemHeight();
-    const Rectangle clip = e.GetClipRectangle();
-    const int top = scroll_.Top();
-    const int first = top + std::max(0, clip.Y) / h;
-    const int last = std::min(static_cast<int>(rows_.size()) - 1, top + (clip.GetBottom() - 1) / h);
+    const auto [first, last] = scroll_.RowsIn(e.GetClipRectangle());
     const bool focused = GetFocused();
     const Color fore = GetEnabled() ? GetForeColor() : Color::FromKnownColor(KnownColor::GrayText);
     System::Drawing::Pen boxPen(Color::FromKnownColor(KnownColor::ControlDark));
