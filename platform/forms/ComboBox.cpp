@@ -12,6 +12,7 @@
 #include "platform/drawing/TextFormatFlags.h"
 #include "platform/drawing/TextRenderer.h"
 #include "platform/forms/Detail/EnumArgument.h"
+#include "platform/forms/Detail/InvalidIndex.h"
 #include "platform/forms/Detail/VerticalArrow.h"
 
 namespace System::Windows::Forms {
@@ -54,8 +55,7 @@ void ComboBox::ObjectCollection::CheckItem(const System::Any& item) {
 
 void ComboBox::ObjectCollection::CheckIndex(int index, const char* paramName) const {
     if (index < 0 || index >= Count())
-        throw ArgumentOutOfRangeException(paramName, "InvalidArgument=Value of '" + std::to_string(index) +
-                                                         "' is not valid for '" + paramName + "'.");
+        throw Detail::InvalidIndex(paramName, index);
 }
 
 int ComboBox::ObjectCollection::Add(System::Any item) {
@@ -73,8 +73,7 @@ void ComboBox::ObjectCollection::AddRange(const std::vector<System::Any>& items)
 
 void ComboBox::ObjectCollection::Insert(int index, System::Any item) {
     if (index < 0 || index > Count())
-        throw ArgumentOutOfRangeException("index", "InvalidArgument=Value of '" + std::to_string(index) +
-                                                       "' is not valid for 'index'.");
+        throw Detail::InvalidIndex("index", index);
     CheckItem(item);
     items_.insert(items_.begin() + index, std::move(item));
     owner_.ItemInserted(index);
@@ -137,8 +136,7 @@ ComboBox::~ComboBox() = default;
 
 void ComboBox::SetSelectedIndex(int value) {
     if (value < -1 || value >= Items_.Count())
-        throw ArgumentOutOfRangeException("SelectedIndex", "InvalidArgument=Value of '" + std::to_string(value) +
-                                                               "' is not valid for 'SelectedIndex'.");
+        throw Detail::InvalidIndex("SelectedIndex", value);
     ChangeSelection(value);
 }
 

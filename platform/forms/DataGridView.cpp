@@ -13,6 +13,7 @@
 #include "platform/forms/Cursor.h"
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
+#include "platform/forms/Detail/NavigationKeys.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/SystemInformation.h"
 #include "platform/forms/VScrollBar.h"
@@ -925,20 +926,8 @@ void DataGridView::OnMouseWheel(MouseEventArgs& e) {
 }
 
 bool DataGridView::IsInputKey(Keys keyData) {
-    switch (keyData & Keys::KeyCode) {
-        case Keys::Up:
-        case Keys::Down:
-        case Keys::Left:
-        case Keys::Right:
-        case Keys::PageUp:
-        case Keys::PageDown:
-        case Keys::Home:
-        case Keys::End:
-        case Keys::Delete:
-            if (!HasFlag(keyData, Keys::Alt)) return true;
-            break;
-        default: break;
-    }
+    const bool navigation = Detail::IsNavigationKey(keyData) || (keyData & Keys::KeyCode) == Keys::Delete;
+    if (navigation && !HasFlag(keyData, Keys::Alt)) return true;
     return Control::IsInputKey(keyData);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/componentmodel/ConverterText.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/drawing/Graphics.h"
+#include "platform/forms/Detail/InvalidIndex.h"
 #include "platform/system/Exception.h"
 
 namespace System::Windows::Forms {
@@ -23,8 +24,7 @@ ORVA_REGISTER_TYPE(ImageList) {
 
 void ImageList::ImageCollection::CheckIndex(int index) const {
     if (index < 0 || index >= Count())
-        throw ArgumentOutOfRangeException("index", "InvalidArgument=Value of '" + std::to_string(index) +
-                                                       "' is not valid for 'index'.");
+        throw Detail::InvalidIndex("index", index);
 }
 
 void ImageList::ImageCollection::Add(std::shared_ptr<Image> image) { Add(std::string(), std::move(image)); }

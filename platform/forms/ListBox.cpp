@@ -10,6 +10,9 @@
 #include "platform/forms/ControlPaint.h"
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
+#include "platform/forms/Detail/InvalidIndex.h"
+#include "platform/forms/Detail/NavigationKeys.h"
+#include "platform/forms/Detail/TextRowFlags.h"
 #include "platform/native/HandleTable.h"
 #include "platform/native/NativeConstants.h"
 #include "platform/system/Exception.h"
@@ -23,13 +26,6 @@ using System::Drawing::KnownColor;
 using System::Drawing::Point;
 using System::Drawing::Rectangle;
 using System::Drawing::Size;
-
-namespace {
-
-constexpr TextFormatFlags kItemFlags = TextFormatFlags::NoPadding | TextFormatFlags::SingleLine |
-                                       TextFormatFlags::NoPrefix | TextFormatFlags::NoClipping;
-
-}  // namespace
 
 ORVA_REGISTER_TYPE(ListBox) {
     System::ComponentModel::RegisterEnum<SelectionMode>({{SelectionMode::None, "None"},
@@ -85,8 +81,7 @@ void ListBox::ObjectCollection::AddRange(const std::vector<std::string>& items) 
 
 void ListBox::ObjectCollection::Insert(int index, const std::string& item) {
     if (index < 0 || index > Count())
-        throw System::ArgumentOutOfRangeException(
-            "index", "InvalidArgument=Value of '" + std::to_string(index) + "' is not valid for 'index'.");
+        throw Detail::InvalidIndex("index", index);
     owner_.InsertEntry(index, item);
 }
 
@@ -136,9 +131,7 @@ int ListBox::ObjectCollection::IndexOf(const std::string& item) const {
 
 void ListBox::CheckIndex(int index, const char* name) const {
     if (index < 0 || index >= static_cast<int>(entries_.size()))
-        throw System::ArgumentOutOfRangeException(
-            name, std::string("InvalidArgument=Value of '") + std::to_string(index) + "' is not valid for '" + name +
-                      "'.");
+        throw Detail::InvalidIndex(name, index);
 }
 
 void ListBox::InsertEntry(int index, const std::string& text) {
@@ -283,7 +276,7 @@ int ListBox::GetVisibleRowCount() const { return scroll_.VisibleRows(); }
 
 int ListBox::IndexFromPoint(Point p) const {
     if (p.Y < 0) return -1;
-    const int index = GetTopIndex() + p.Y / GetItemHeight();
+    const int index = scroll_.RowAt(p.Y);
     return index < static_cast<int>(entries_.size()) ? index : -1;
 }
 
@@ -295,7 +288,8 @@ Rectangle ListBox::GetItemRectangle(int index) const {
 
 int ListBox::ItemWidth(Entry& e) const {
     if (e.width < 0)
-        e.width = e.text.empty() ? 0 : TextRenderer::MeasureText(e.text, GetFont(), Size(), kItemFlags).Width;
+        e.width =
+            e.text.empty() ? 0 : TextRenderer::MeasureText(e.text, GetFont(), Size(), Detail::kTextRowFlags).Width;
     return e.width + TextIndent() + 2;
 }
 
@@ -424,9 +418,7 @@ void ListBox::SetSelected(int index, bool value) {
 
 void ListBox::SetSelectedIndex(int value) {
     if (value < -1 || value >= static_cast<int>(entries_.size()))
-        throw System::ArgumentOutOfRangeException(
-            "SelectedIndex", "InvalidArgument=Value of '" + std::to_string(value) +
-                                 "' is not valid for 'SelectedIndex'.");
+        throw Detail::InvalidIndex("SelectedIndex", value);
     if (SelectionMode_ == SelectionMode::None)
         throw System::ArgumentException("Cannot call this method when SelectionMode is SelectionMode.NONE.");
     bool changed = false;
@@ -517,17 +509,7 @@ void ListBox::OnMouseDown(MouseEventArgs& e) {
 }
 
 bool ListBox::IsInputKey(Keys keyData) {
-    switch (keyData & Keys::KeyCode) {
-        case Keys::Up:
-        case Keys::Down:
-        case Keys::Left:
-        case Keys::Right:
-        case Keys::PageUp:
-        case Keys::PageDown:
-        case Keys::Home:
-        case Keys::End: return true;
-        default: return Control::IsInputKey(keyData);
-    }
+    return Detail::IsNavigationKey(keyData) || Control::IsInputKey(keyData);
 }
 
 void ListBox::OnKeyDown(KeyEventArgs& e) {
@@ -582,7 +564,7 @@ void ListBox::PaintItem(System::Drawing::Graphics& g, int index, Rectangle bound
                            GetEnabled() ? GetForeColor() : Color::FromKnownColor(KnownColor::GrayText), GetBackColor());
     if (HasFlag(state, DrawItemState::Selected)) args.DrawBackground();
     TextRenderer::DrawText(g, entry.text, GetFont(), Point(bounds.X + TextIndent(), bounds.Y), args.GetForeColor(),
-                           kItemFlags);
+                           Detail::kTextRowFlags);
     args.DrawFocusRectangle();
 }
 
@@ -591,10 +573,7 @@ void ListBox::OnPaint(PaintEventArgs& e) {
     System::Drawing::SolidBrush back(GetBackColor());
     g.FillRectangle(back, GetClientRectangle());
     const int h = GetItemHeight();
-    const int count = static_cast<int>(entries_.size());
-    const Rectangle clip = e.GetClipRectangle();
-    const int first = GetTopIndex() + std::max(0, clip.Y) / h;
-    const int last = std::min(count - 1, GetTopIndex() + (clip.GetBottom() - 1) / h);
+    const auto [first, last] = scroll_.RowsIn(e.GetClipRectangle());
     const int width = std::max(GetClientSize().Width + GetHorizontalOffset(), HorizontalScrollbar_ ? HorizontalExtent() : 0);
     const bool focused = GetFocused();
     for (int i = first; i <= last; ++i) {

@@ -12,6 +12,8 @@
 #include "platform/forms/Cursor.h"
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
+#include "platform/forms/Detail/InvalidIndex.h"
+#include "platform/forms/Detail/NavigationKeys.h"
 #include "platform/forms/Detail/ScrollRange.h"
 #include "platform/forms/SystemInformation.h"
 #include "platform/native/HandleTable.h"
@@ -41,11 +43,6 @@ constexpr int kListMaxTextWidth = 300;
 constexpr int kDetailsLineStep = 16;
 // How far from a header's right edge a press starts resizing the column.
 constexpr int kResizeReach = 4;
-
-ArgumentOutOfRangeException BadIndex(const char* name, int index) {
-    return ArgumentOutOfRangeException(name, "InvalidArgument=Value of '" + std::to_string(index) +
-                                                 "' is not valid for '" + name + "'.");
-}
 
 int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
 
@@ -108,7 +105,7 @@ ColumnHeader* ListView::ColumnHeaderCollection::Add(const std::string& text, int
 }
 
 ColumnHeader* ListView::ColumnHeaderCollection::Insert(int index, std::unique_ptr<ColumnHeader> column) {
-    if (index < 0 || index > Count()) throw BadIndex("index", index);
+    if (index < 0 || index > Count()) throw Detail::InvalidIndex("index", index);
     if (!column) throw ArgumentNullException("value");
     if (column->owner_) throw ArgumentException("The column already belongs to a list view.", "value");
     ColumnHeader* raw = column.get();
@@ -119,7 +116,7 @@ ColumnHeader* ListView::ColumnHeaderCollection::Insert(int index, std::unique_pt
 }
 
 std::unique_ptr<ColumnHeader> ListView::ColumnHeaderCollection::RemoveAt(int index) {
-    if (index < 0 || index >= Count()) throw BadIndex("index", index);
+    if (index < 0 || index >= Count()) throw Detail::InvalidIndex("index", index);
     std::unique_ptr<ColumnHeader> column = std::move(items_[static_cast<std::size_t>(index)]);
     items_.erase(items_.begin() + index);
     column->owner_ = nullptr;
@@ -135,7 +132,7 @@ void ListView::ColumnHeaderCollection::Clear() {
 }
 
 ColumnHeader* ListView::ColumnHeaderCollection::operator[](int index) const {
-    if (index < 0 || index >= Count()) throw BadIndex("index", index);
+    if (index < 0 || index >= Count()) throw Detail::InvalidIndex("index", index);
     return items_[static_cast<std::size_t>(index)].get();
 }
 
@@ -171,7 +168,7 @@ void ListView::ListViewItemCollection::AddRange(std::vector<std::unique_ptr<List
 }
 
 ListViewItem* ListView::ListViewItemCollection::Insert(int index, std::unique_ptr<ListViewItem> item) {
-    if (index < 0 || index > Count()) throw BadIndex("index", index);
+    if (index < 0 || index > Count()) throw Detail::InvalidIndex("index", index);
     if (!item) throw ArgumentNullException("item");
     if (item->owner_)
         throw ArgumentException("Cannot add or insert the item '" + item->GetText() +
@@ -206,7 +203,7 @@ std::unique_ptr<ListViewItem> ListView::ListViewItemCollection::Remove(ListViewI
 }
 
 std::unique_ptr<ListViewItem> ListView::ListViewItemCollection::RemoveAt(int index) {
-    if (index < 0 || index >= Count()) throw BadIndex("index", index);
+    if (index < 0 || index >= Count()) throw Detail::InvalidIndex("index", index);
     std::unique_ptr<ListViewItem> item = std::move(items_[static_cast<std::size_t>(index)]);
     items_.erase(items_.begin() + index);
     owner_.ItemRemoved(index, *item);
@@ -234,7 +231,7 @@ void ListView::ListViewItemCollection::Clear() {
 }
 
 ListViewItem* ListView::ListViewItemCollection::operator[](int index) const {
-    if (index < 0 || index >= Count()) throw BadIndex("index", index);
+    if (index < 0 || index >= Count()) throw Detail::InvalidIndex("index", index);
     return items_[static_cast<std::size_t>(index)].get();
 }
 
@@ -674,7 +671,7 @@ Rectangle ListView::ContentRect(int index) const {
 }
 
 Rectangle ListView::GetItemRect(int index) const {
-    if (index < 0 || index >= Items_.Count()) throw BadIndex("index", index);
+    if (index < 0 || index >= Items_.Count()) throw Detail::InvalidIndex("index", index);
     Rectangle r = ContentRect(index);
     r.X -= hPos_;
     r.Y -= IsDetails() ? vPos_ * cells_.height - GetHeaderHeight() : vPos_;
@@ -727,7 +724,7 @@ void ListView::SetTopItem(ListViewItem* item) {
 }
 
 void ListView::EnsureVisible(int index) {
-    if (index < 0 || index >= Items_.Count()) throw BadIndex("index", index);
+    if (index < 0 || index >= Items_.Count()) throw Detail::InvalidIndex("index", index);
     const Size client = GetClientSize();
     const Rectangle r = ContentRect(index);
     if (IsDetails()) {
@@ -904,19 +901,7 @@ void ListView::OnMouseDoubleClick(MouseEventArgs& e) {
 
 bool ListView::IsInputKey(Keys keyData) {
     if ((keyData & Keys::Alt) == Keys::Alt) return false;
-    switch (keyData & Keys::KeyCode) {
-        case Keys::Left:
-        case Keys::Right:
-        case Keys::Up:
-        case Keys::Down:
-        case Keys::Home:
-        case Keys::End:
-        case Keys::PageUp:
-        case Keys::PageDown:
-            return true;
-        default:
-            return Control::IsInputKey(keyData);
-    }
+    return Detail::IsNavigationKey(keyData) || Control::IsInputKey(keyData);
 }
 
 int ListView::KeyTarget(Keys key) const {

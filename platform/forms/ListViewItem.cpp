@@ -1,20 +1,12 @@
 #include "platform/forms/ListViewItem.h"
 
+#include "platform/forms/Detail/InvalidIndex.h"
 #include "platform/forms/ListView.h"
 #include "platform/system/Exception.h"
 
 namespace System::Windows::Forms {
 
 ORVA_DEFINE_TYPE(ListViewItem)
-
-namespace {
-
-ArgumentOutOfRangeException BadIndex(int index) {
-    return ArgumentOutOfRangeException("index", "InvalidArgument=Value of '" + std::to_string(index) +
-                                                    "' is not valid for 'index'.");
-}
-
-}  // namespace
 
 // ---- cells -------------------------------------------------------------------------------
 
@@ -46,17 +38,17 @@ void ListViewItem::ListViewSubItemCollection::AddRange(const std::vector<std::st
 }
 
 ListViewItem::ListViewSubItem& ListViewItem::ListViewSubItemCollection::operator[](int index) {
-    if (index < 0 || index >= Count()) throw BadIndex(index);
+    if (index < 0 || index >= Count()) throw Detail::InvalidIndex("index", index);
     return owner_.cells_[static_cast<std::size_t>(index)];
 }
 
 const ListViewItem::ListViewSubItem& ListViewItem::ListViewSubItemCollection::operator[](int index) const {
-    if (index < 0 || index >= Count()) throw BadIndex(index);
+    if (index < 0 || index >= Count()) throw Detail::InvalidIndex("index", index);
     return owner_.cells_[static_cast<std::size_t>(index)];
 }
 
 void ListViewItem::ListViewSubItemCollection::RemoveAt(int index) {
-    if (index < 1 || index >= Count()) throw BadIndex(index);
+    if (index < 1 || index >= Count()) throw Detail::InvalidIndex("index", index);
     owner_.cells_.erase(owner_.cells_.begin() + index);
     owner_.Changed();
 }

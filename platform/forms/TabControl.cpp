@@ -13,6 +13,7 @@
 #include "platform/drawing/TextRenderer.h"
 #include "platform/forms/ControlPaint.h"
 #include "platform/forms/Detail/EnumArgument.h"
+#include "platform/forms/Detail/InvalidIndex.h"
 #include "platform/forms/ImageList.h"
 #include "platform/system/Exception.h"
 
@@ -42,11 +43,6 @@ constexpr int kSelectedGrowth = 2;
 constexpr TextFormatFlags kCaptionFlags = TextFormatFlags::HorizontalCenter | TextFormatFlags::VerticalCenter |
                                           TextFormatFlags::SingleLine | TextFormatFlags::NoPrefix |
                                           TextFormatFlags::EndEllipsis | TextFormatFlags::NoPadding;
-
-ArgumentOutOfRangeException BadIndex(const char* name, int value) {
-    return ArgumentOutOfRangeException(name, "InvalidArgument=Value of '" + std::to_string(value) +
-                                                 "' is not valid for '" + name + "'.");
-}
 
 }  // namespace
 
@@ -116,7 +112,7 @@ TabPage* TabControl::TabPageCollection::Add(const std::string& key, const std::s
 }
 
 TabPage* TabControl::TabPageCollection::Insert(int index, std::unique_ptr<TabPage> page) {
-    if (index < 0 || index > Count()) throw BadIndex("index", index);
+    if (index < 0 || index > Count()) throw Detail::InvalidIndex("index", index);
     if (!page) throw ArgumentNullException("tabPage");
     owner_.pendingInsert_ = index;
     struct Reset {
@@ -146,7 +142,7 @@ void TabControl::TabPageCollection::Clear() {
 }
 
 TabPage* TabControl::TabPageCollection::operator[](int index) const {
-    if (index < 0 || index >= Count()) throw BadIndex("index", index);
+    if (index < 0 || index >= Count()) throw Detail::InvalidIndex("index", index);
     return owner_.pages_[static_cast<std::size_t>(index)];
 }
 
@@ -181,7 +177,7 @@ TabControl::TabControl() {
 TabControl::~TabControl() = default;
 
 void TabControl::SetSelectedIndex(int value) {
-    if (value < -1 || value >= GetTabCount()) throw BadIndex("SelectedIndex", value);
+    if (value < -1 || value >= GetTabCount()) throw Detail::InvalidIndex("SelectedIndex", value);
     ChangeSelection(value);
 }
 
@@ -201,7 +197,7 @@ void TabControl::SetSelectedTab(TabPage* page) {
 }
 
 void TabControl::SelectTab(int index) {
-    if (index < 0 || index >= GetTabCount()) throw BadIndex("index", index);
+    if (index < 0 || index >= GetTabCount()) throw Detail::InvalidIndex("index", index);
     ChangeSelection(index);
 }
 
@@ -345,7 +341,7 @@ Rectangle TabControl::Mirror(Rectangle r) const {
 }
 
 Rectangle TabControl::GetTabRect(int index) const {
-    if (index < 0 || index >= static_cast<int>(tabRects_.size())) throw BadIndex("index", index);
+    if (index < 0 || index >= static_cast<int>(tabRects_.size())) throw Detail::InvalidIndex("index", index);
     return Mirror(tabRects_[static_cast<std::size_t>(index)]);
 }
 

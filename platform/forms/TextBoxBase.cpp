@@ -16,7 +16,9 @@
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
+#include "platform/forms/Detail/NavigationKeys.h"
 #include "platform/forms/Detail/ScrollRange.h"
+#include "platform/forms/Detail/TextRowFlags.h"
 #include "platform/forms/Detail/Utf8.h"
 #include "platform/forms/SystemInformation.h"
 #include "platform/forms/Timer.h"
@@ -34,8 +36,6 @@ using System::Drawing::Size;
 
 namespace {
 
-constexpr TextFormatFlags kLineFlags = TextFormatFlags::NoPadding | TextFormatFlags::SingleLine |
-                                       TextFormatFlags::NoPrefix | TextFormatFlags::NoClipping;
 constexpr int kWheelLines = 3;
 // Paragraphs go to the line breaker this many bytes at a time at most (a
 // longer paragraph goes alone), so that one layout never holds a huge text.
@@ -759,16 +759,9 @@ void TextBoxBase::OnKeyPress(KeyPressEventArgs& e) {
 
 bool TextBoxBase::IsInputKey(Keys keyData) {
     if ((keyData & Keys::Alt) == Keys::Alt) return false;
+    if (Detail::IsNavigationKey(keyData)) return true;
     switch (keyData & Keys::KeyCode) {
-        case Keys::Left:
-        case Keys::Right:
-        case Keys::Up:
-        case Keys::Down:
-        case Keys::Home:
-        case Keys::End:
         case Keys::Delete:
-        case Keys::PageUp:
-        case Keys::PageDown:
             return true;
         case Keys::Return:
             return Multiline_ && AcceptsReturnKey();
@@ -1055,11 +1048,11 @@ void TextBoxBase::PaintText(System::Drawing::Graphics& g) {
         }
         if (line.empty()) continue;
         const std::string text(line);
-        TextRenderer::DrawText(g, text, GetFont(), Point(x, y), color, kLineFlags);
+        TextRenderer::DrawText(g, text, GetFont(), Point(x, y), color, Detail::kTextRowFlags);
         if (selected.Width > 0) {
             const auto saved = g.Save();
             g.SetClip(selected, System::Drawing::Drawing2D::CombineMode::Intersect);
-            TextRenderer::DrawText(g, text, GetFont(), Point(x, y), highlightText, kLineFlags);
+            TextRenderer::DrawText(g, text, GetFont(), Point(x, y), highlightText, Detail::kTextRowFlags);
             g.Restore(saved);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/Detail/InvalidIndex.h"
 #include "platform/forms/TreeNode.h"
 #include "platform/forms/TreeView.h"
 #include "platform/system/Exception.h"
@@ -12,8 +13,7 @@ TreeNodeCollection::~TreeNodeCollection() = default;
 
 void TreeNodeCollection::CheckIndex(int index) const {
     if (index < 0 || index >= Count())
-        throw System::ArgumentOutOfRangeException(
-            "index", "InvalidArgument=Value of '" + std::to_string(index) + "' is not valid for 'index'.");
+        throw Detail::InvalidIndex("index", index);
 }
 
 TreeNode* TreeNodeCollection::Add(const std::string& text) { return Insert(Count(), std::make_unique<TreeNode>(text)); }
@@ -27,8 +27,7 @@ TreeNode* TreeNodeCollection::Insert(int index, const std::string& text) {
 TreeNode* TreeNodeCollection::Insert(int index, std::unique_ptr<TreeNode> node) {
     if (!node) throw System::ArgumentNullException("node");
     if (index < 0 || index > Count())
-        throw System::ArgumentOutOfRangeException(
-            "index", "InvalidArgument=Value of '" + std::to_string(index) + "' is not valid for 'index'.");
+        throw Detail::InvalidIndex("index", index);
     TreeNode* raw = node.get();
     TreeView* tree = owner_ ? owner_->tree_ : tree_;
     raw->AttachTo(owner_, tree);

@@ -11,6 +11,8 @@
 #include "platform/forms/ControlPaint.h"
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
+#include "platform/forms/Detail/NavigationKeys.h"
+#include "platform/forms/Detail/TextRowFlags.h"
 #include "platform/native/NativeConstants.h"
 #include "platform/system/Exception.h"
 #include "platform/system/WeakRef.h"
@@ -26,8 +28,6 @@ using System::Drawing::Size;
 
 namespace {
 
-constexpr TextFormatFlags kNodeFlags = TextFormatFlags::NoPadding | TextFormatFlags::SingleLine |
-                                       TextFormatFlags::NoPrefix | TextFormatFlags::NoClipping;
 constexpr int kTextGap = 3;  // between the indentation and the text
 
 bool IsInside(const TreeNode* node, const TreeNode& ancestor) {
@@ -192,8 +192,9 @@ int TreeView::TextLeft(const TreeNode& node) const {
 
 int TreeView::TextWidth(TreeNode& node) const {
     if (node.textWidth_ < 0)
-        node.textWidth_ =
-            node.Text_.empty() ? 0 : TextRenderer::MeasureText(node.Text_, GetFont(), Size(), kNodeFlags).Width;
+        node.textWidth_ = node.Text_.empty()
+                              ? 0
+                              : TextRenderer::MeasureText(node.Text_, GetFont(), Size(), Detail::kTextRowFlags).Width;
     return node.textWidth_;
 }
 
@@ -357,7 +358,7 @@ Rectangle TreeView::PlusMinusBounds(const TreeNode& node, int row) const {
 
 TreeNode* TreeView::GetNodeAt(Point p) {
     if (p.Y < 0 || p.X < 0 || p.X >= GetClientSize().Width) return nullptr;
-    return GetVisibleNode(scroll_.Top() + p.Y / GetItemHeight());
+    return GetVisibleNode(scroll_.RowAt(p.Y));
 }
 
 // ---- scrolling --------------------------------------------------------------------------
@@ -432,17 +433,7 @@ void TreeView::OnMouseDoubleClick(MouseEventArgs& e) {
 }
 
 bool TreeView::IsInputKey(Keys keyData) {
-    switch (keyData & Keys::KeyCode) {
-        case Keys::Up:
-        case Keys::Down:
-        case Keys::Left:
-        case Keys::Right:
-        case Keys::PageUp:
-        case Keys::PageDown:
-        case Keys::Home:
-        case Keys::End: return true;
-        default: return Control::IsInputKey(keyData);
-    }
+    return Detail::IsNavigationKey(keyData) || Control::IsInputKey(keyData);
 }
 
 void TreeView::OnKeyDown(KeyEventArgs& e) {
@@ -518,10 +509,7 @@ void TreeView::OnPaint(PaintEventArgs& e) {
     g.FillRectangle(back, GetClientRectangle());
     EnsureRows();
     const int h = GetItemHeight();
-    const Rectangle clip = e.GetClipRectangle();
-    const int top = scroll_.Top();
-    const int first = top + std::max(0, clip.Y) / h;
-    const int last = std::min(static_cast<int>(rows_.size()) - 1, top + (clip.GetBottom() - 1) / h);
+    const auto [first, last] = scroll_.RowsIn(e.GetClipRectangle());
     const bool focused = GetFocused();
     const Color fore = GetEnabled() ? GetForeColor() : Color::FromKnownColor(KnownColor::GrayText);
     System::Drawing::Pen boxPen(Color::FromKnownColor(KnownColor::ControlDark));
@@ -541,7 +529,7 @@ void TreeView::OnPaint(PaintEventArgs& e) {
             }
         }
         TextRenderer::DrawText(g, node.Text_, GetFont(), Point(text.X + 2, text.Y + (h - GetFont().GetHeight()) / 2),
-                               textColor, kNodeFlags);
+                               textColor, Detail::kTextRowFlags);
         if (!ShowPlusMinus_ || node.Nodes_.Count() == 0) continue;
         const Rectangle box = PlusMinusBounds(node, row);
         if (box.IsEmpty()) continue;

@@ -28,15 +28,11 @@
 // handler refreshes the bar, the bar's Scroll does not scroll the grid.
 #include <memory>
 
+#include "controls/containers/scrolling/ScrollBarKinds.h"
 #include "controls/containers/scrolling/ScrollBinder.h"
 #include "platform/forms/DataGridView.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/VScrollBar.h"
-
-namespace Orva::Qiv::WinForms {
-class Orva2HScrollBar;
-class Orva2VScrollBar;
-}  // namespace Orva::Qiv::WinForms
 
 namespace Orva::Qiv::WinForms::Helpers {
 

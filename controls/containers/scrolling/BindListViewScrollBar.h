@@ -10,16 +10,12 @@
 // scrolls nothing: the bar stays as it was until the list is back in
 // Details. A position with no item behind it leaves the list where it is.
 // A bordered list gets the inset bar.
+#include "controls/containers/scrolling/ScrollBarKinds.h"
 #include "controls/containers/scrolling/ScrollBinder.h"
 
 namespace System::Windows::Forms {
 class ListView;
-class VScrollBar;
 }  // namespace System::Windows::Forms
-
-namespace Orva::Qiv::WinForms {
-class Orva2VScrollBar;
-}
 
 namespace Orva::Qiv::WinForms::Helpers {
 

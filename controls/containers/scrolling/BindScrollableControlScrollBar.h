@@ -10,18 +10,9 @@
 //
 // The host is scrolled through AutoScrollPosition, not by a posted message,
 // so positions of any size reach it whole.
+#include "controls/containers/scrolling/ScrollBarKinds.h"
 #include "controls/containers/scrolling/ScrollBinder.h"
 #include "platform/forms/ScrollableControl.h"
-
-namespace System::Windows::Forms {
-class HScrollBar;
-class VScrollBar;
-}  // namespace System::Windows::Forms
-
-namespace Orva::Qiv::WinForms {
-class Orva2HScrollBar;
-class Orva2VScrollBar;
-}  // namespace Orva::Qiv::WinForms
 
 namespace Orva::Qiv::WinForms::Helpers {
 

@@ -28,17 +28,14 @@
 // and the bits above carry the rest, so a position above 65535 (a rich
 // text box more than 65535 pixels tall, a text box of more lines) reaches
 // the host whole. A measured line height of 0 counts as 1.
+#include "controls/containers/scrolling/ScrollBarKinds.h"
 #include "controls/containers/scrolling/ScrollBinder.h"
 
 namespace System::Windows::Forms {
-class HScrollBar;
-class VScrollBar;
 class TextBox;
 }  // namespace System::Windows::Forms
 
 namespace Orva::Qiv::WinForms {
-class Orva2HScrollBar;
-class Orva2VScrollBar;
 class Orva2TextBox;
 }  // namespace Orva::Qiv::WinForms
 

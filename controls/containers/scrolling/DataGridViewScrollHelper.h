@@ -3,17 +3,12 @@
 // BindDataGridViewScrollBar from its three arguments (fixedPosition lets
 // the binder place, size, raise and show or hide the bar) and owns it.
 // Dispose and UpdateScrollBar (ScrollHelper) pass on to the binder.
+#include "controls/containers/scrolling/ScrollBarKinds.h"
 #include "controls/containers/scrolling/ScrollHelper.h"
 
 namespace System::Windows::Forms {
 class DataGridView;
-class VScrollBar;
 }  // namespace System::Windows::Forms
-
-namespace Orva::Qiv::WinForms {
-class Orva2HScrollBar;
-class Orva2VScrollBar;
-}  // namespace Orva::Qiv::WinForms
 
 namespace Orva::Qiv::WinForms::Helpers {
 

@@ -3,18 +3,12 @@
 // BindScrollableControlScrollBar from its three arguments (fixedLocation
 // lets the binder place, size, raise and show or hide the bar) and owns it.
 // Dispose and UpdateScrollBar (ScrollHelper) pass on to the binder.
+#include "controls/containers/scrolling/ScrollBarKinds.h"
 #include "controls/containers/scrolling/ScrollHelper.h"
 
 namespace System::Windows::Forms {
 class ScrollableControl;
-class HScrollBar;
-class VScrollBar;
 }  // namespace System::Windows::Forms
-
-namespace Orva::Qiv::WinForms {
-class Orva2HScrollBar;
-class Orva2VScrollBar;
-}  // namespace Orva::Qiv::WinForms
 
 namespace Orva::Qiv::WinForms::Helpers {
 

@@ -21,6 +21,11 @@ int RowScroll::VisibleRows() const {
     return std::max(1, owner_.GetClientSize().Height / std::max(1, cb_.rowHeight()));
 }
 
+RowScroll::RowSpan RowScroll::RowsIn(const System::Drawing::Rectangle& clip) const {
+    const int h = cb_.rowHeight();
+    return {top_ + std::max(0, clip.Y) / h, std::min(cb_.rowCount() - 1, top_ + (clip.GetBottom() - 1) / h)};
+}
+
 int RowScroll::MaxTop() const {
     if (!cb_.scrollable()) return 0;
     return std::max(0, cb_.rowCount() - VisibleRows());

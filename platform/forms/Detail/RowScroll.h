@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/drawing/Rectangle.h"
 #include "platform/native/Message.h"
 
 namespace System::Windows::Forms {
@@ -46,6 +47,16 @@ public:
     int VisibleRows() const;
     int MaxTop() const;
     int MaxOffset() const;
+    // The row under a client y at or below 0, counted from the top row (it
+    // may lie past the last row).
+    int RowAt(int y) const { return top_ + y / cb_.rowHeight(); }
+    // The rows a paint clip (client coordinates) touches, clamped to the
+    // last row: first .. last, empty when last < first.
+    struct RowSpan {
+        int first;
+        int last;
+    };
+    RowSpan RowsIn(const System::Drawing::Rectangle& clip) const;
     // WS_VSCROLL / WS_HSCROLL for the bars shown now.
     std::int32_t StyleBits() const;
 
