@@ -7,7 +7,9 @@
 
 #include "foundation/Enums/EnumNames.h"
 #include "foundation/Helpers/DesignMode.h"
+#include "foundation/Helpers/DisabledFace.h"
 #include "foundation/Helpers/GraphicsHelper.h"
+#include "foundation/Helpers/Repaint.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "foundation/Suite/ShadowDecoration.h"
 #include "foundation/Suite/SuitePalette.h"
@@ -136,9 +138,6 @@ Orva2ProgressBar::Orva2ProgressBar(Orientation orientation)
                  ControlStyles::AllPaintingInWmPaint | ControlStyles::OptimizedDoubleBuffer,
              true);
     SetDoubleBuffered(true);
-    TM_ = std::make_unique<System::Windows::Forms::Timer>();
-    TM_->SetInterval(MarqueeInterval);
-    TM_->Tick += [this] { OnMarqueeTick(); };
     Orientation_ = orientation;
     SetSize(IsVertical() ? System::Drawing::Size(30, 300) : System::Drawing::Size(300, 30));
 }
@@ -233,9 +232,16 @@ void Orva2ProgressBar::SetStyle(ProgressBarStyle value) {
     if (GetEnabled()) {
         // The block moves only at run time; in the designer it stays at the start.
         if (value == ProgressBarStyle::Marquee && !Helpers::DesignMode::FromSite(*this)) {
-            TM_->Start();
+            // The marquee's timer is made when a marquee first starts: most
+            // bars never move on their own. A disposed bar starts none.
+            if (!TM_ && !IsDisposed()) {
+                TM_ = std::make_unique<System::Windows::Forms::Timer>();
+                TM_->SetInterval(MarqueeInterval);
+                TM_->Tick += [this] { OnMarqueeTick(); };
+            }
+            if (TM_) TM_->Start();
         } else {
-            TM_->Stop();
+            if (TM_) TM_->Stop();
             marqueeLocation_ = 0;
         }
     }
@@ -315,14 +321,10 @@ void Orva2ProgressBar::BasePaint(Graphics& g) { PaintProgressBar(g, GatherLook()
 
 void Orva2ProgressBar::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
     if (GetEnabled()) {
+        disabledFace_.Release();
         BasePaint(e.GetGraphics());
-    } else if (GetWidth() > 0 && GetHeight() > 0) {
-        Bitmap face(GetWidth(), GetHeight());
-        {
-            std::unique_ptr<Graphics> fg = Graphics::FromImage(face);
-            BasePaint(*fg);
-        }
-        System::Windows::Forms::ControlPaint::DrawImageDisabled(e.GetGraphics(), face, 0, 0, Color::White);
+    } else {
+        disabledFace_.Paint(e.GetGraphics(), GetWidth(), GetHeight(), [this](Graphics& g) { BasePaint(g); });
     }
     Control::OnPaint(e);
 }
@@ -345,7 +347,8 @@ void Orva2ProgressBar::OnMarqueeTick() {
     // the start edge.
     if (marqueeLocation_ >= length) marqueeLocation_ = -static_cast<int>(ProgressLength());
     if (marqueeLocation_ < length) marqueeLocation_ += MarqueeStep;
-    Invalidate();
+    // A hidden or unparented bar keeps its block moving but paints nothing.
+    if (Helpers::Repaint::WouldShow(*this)) Invalidate();
 }
 
 // ---- pointer state ---------------------------------------------------------------------------------

@@ -224,14 +224,11 @@ void Orva2RadialGauge::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
     // the Paint handlers run in every case.
     try {
         if (GetEnabled()) {
+            disabledFace_.Release();
             PaintRadialGauge(e.GetGraphics(), GatherLook());
-        } else if (GetWidth() > 0 && GetHeight() > 0) {
-            System::Drawing::Bitmap face(GetWidth(), GetHeight());
-            {
-                std::unique_ptr<System::Drawing::Graphics> fg = System::Drawing::Graphics::FromImage(face);
-                PaintRadialGauge(*fg, GatherLook());
-            }
-            System::Windows::Forms::ControlPaint::DrawImageDisabled(e.GetGraphics(), face, 0, 0, Color::White);
+        } else {
+            disabledFace_.Paint(e.GetGraphics(), GetWidth(), GetHeight(),
+                                [this](System::Drawing::Graphics& g) { PaintRadialGauge(g, GatherLook()); });
         }
     } catch (...) {
         Helpers::DroppedException::Report("Orva2RadialGauge::OnPaint");

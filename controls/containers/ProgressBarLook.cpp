@@ -1,6 +1,8 @@
 #include "controls/containers/ProgressBarLook.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "foundation/Helpers/GraphicsHelper.h"
@@ -27,6 +29,25 @@ using System::Drawing::Drawing2D::SmoothingMode;
 
 namespace {
 
+// The layer a rounded progress part is painted into: one per thread, kept
+// between paints and grown to the largest part so far, so that a paint (a
+// marquee's tick) allocates nothing. A part larger than KeptPixels gets a
+// layer of its own, let go of after the paint; so does a paint that finds
+// the kept layer still in use.
+std::shared_ptr<Bitmap> ScratchLayer(int width, int height) {
+    constexpr std::int64_t KeptPixels = std::int64_t{1} << 20;
+    if (static_cast<std::int64_t>(width) * height > KeptPixels) return std::make_shared<Bitmap>(width, height);
+    thread_local std::shared_ptr<Bitmap> kept;
+    if (kept && kept.use_count() > 1) return std::make_shared<Bitmap>(width, height);
+    if (!kept || kept->GetWidth() < width || kept->GetHeight() < height) {
+        const int w = std::max(width, kept ? kept->GetWidth() : 0);
+        const int h = std::max(height, kept ? kept->GetHeight() : 0);
+        if (static_cast<std::int64_t>(w) * h > KeptPixels) return std::make_shared<Bitmap>(width, height);
+        kept = std::make_shared<Bitmap>(w, h);
+    }
+    return kept;
+}
+
 // outline: the track's rounded outline (unused with a radius of 0 or less).
 void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath& outline) {
     const Rectangle part = look.progress;
@@ -50,9 +71,14 @@ void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath&
     const int bottom = static_cast<int>(std::ceil(reach.GetBottom())) + 2;
     const Rectangle area = Rectangle::Intersect(Rectangle(left, top, right - left, bottom - top), look.client);
     if (area.Width <= 0 || area.Height <= 0) return;
-    auto layer = std::make_shared<Bitmap>(area.Width, area.Height);
+    const std::shared_ptr<Bitmap> layer = ScratchLayer(area.Width, area.Height);
     {
         std::unique_ptr<Graphics> lg = Graphics::FromImage(*layer);
+        // Only the layer's top-left area.Width x area.Height is used: cleared
+        // (a kept layer still holds the last part) and clipped as a layer of
+        // exactly that size would be.
+        lg->SetClip(Rectangle(0, 0, area.Width, area.Height));
+        lg->Clear(System::Drawing::Color::FromArgb(0, 0, 0, 0));
         lg->TranslateTransform(static_cast<float>(-area.X), static_cast<float>(-area.Y));
         lg->SetSmoothingMode(SmoothingMode::AntiAlias);
         lg->FillPath(*brush, partPath);

@@ -104,22 +104,34 @@ class Event {
 public:
     using Handler = std::function<void(Object*, Args&)>;
 
-    Event() : core_(std::make_shared<Core>()) {}
-    Event(const Event&) : Event() {}
+    // The handler list is made on the first connection: a control carries
+    // dozens of events and most are never connected, so an unconnected
+    // event costs one null pointer and no allocation.
+    Event() noexcept = default;
+    Event(const Event&) noexcept {}
     Event& operator=(const Event&) noexcept { return *this; }
     ~Event() {
+        if (!core_) return;
         core_->alive = false;
         core_->slots.reset();
+        // The event's own reference goes; a Raise in progress keeps the core
+        // alive until it returns.
+        std::shared_ptr<Core> last = std::move(core_->self);
     }
 
     template <class F>
     Connection Connect(F&& handler) {
         Handler h = Wrap(std::forward<F>(handler));
+        if (!core_) {
+            auto core = std::make_shared<Core>();
+            core->self = core;
+            core_ = core.get();
+        }
         auto slot = std::make_shared<Slot>(Slot{core_->nextId++, std::move(h), true});
         auto next = std::make_shared<SlotList>(core_->slots ? *core_->slots : SlotList{});
         next->push_back(slot);
         core_->slots = std::move(next);
-        return Connection(std::weak_ptr<detail::EventCoreBase>(core_), slot->id);
+        return Connection(std::weak_ptr<detail::EventCoreBase>(core_->self), slot->id);
     }
     // Connects a member function of `target`: (Object*, Args&), (Args&) or ().
     template <class T, class M>
@@ -141,22 +153,23 @@ public:
 
     // Disconnects a connection of this event; ignores one of another event.
     void Disconnect(const Connection& c) noexcept {
-        if (c.core_.lock().get() == core_.get()) core_->DisconnectId(c.id_);
+        if (core_ && c.core_.lock().get() == static_cast<detail::EventCoreBase*>(core_)) core_->DisconnectId(c.id_);
     }
     void operator-=(const Connection& c) noexcept { Disconnect(c); }
     void DisconnectAll() noexcept {
+        if (!core_) return;
         if (core_->slots)
             for (auto& s : *core_->slots) s->connected = false;
         core_->slots.reset();
     }
 
-    std::size_t HandlerCount() const noexcept { return core_->slots ? core_->slots->size() : 0; }
+    std::size_t HandlerCount() const noexcept { return core_ && core_->slots ? core_->slots->size() : 0; }
     bool IsEmpty() const noexcept { return HandlerCount() == 0; }
 
     // Calls every connected handler in connection order. `sender` may be null.
     void Raise(Object* sender, Args& e) const {
-        if (!core_->slots) return;  // no handler: nothing to keep alive
-        std::shared_ptr<Core> core = core_;  // keeps the list alive if the owner goes away
+        if (!core_ || !core_->slots) return;  // no handler: nothing to keep alive
+        std::shared_ptr<Core> core = core_->self;  // keeps the list alive if the owner goes away
         std::shared_ptr<const SlotList> snapshot = core->slots;
         if (!snapshot) return;
         for (const auto& slot : *snapshot) {
@@ -186,6 +199,9 @@ private:
     struct Core final : detail::EventCoreBase {
         std::shared_ptr<const SlotList> slots;
         std::uint64_t nextId = 1;
+        // The event's reference to its core (the event itself holds a plain
+        // pointer, to stay one word wide); let go of by ~Event.
+        std::shared_ptr<Core> self;
         void DisconnectId(std::uint64_t id) noexcept override {
             if (!slots) return;
             try {
@@ -225,7 +241,7 @@ private:
         }
     }
 
-    std::shared_ptr<Core> core_;
+    Core* core_ = nullptr;
 };
 
 using EventHandler = Event<EventArgs>;

@@ -580,6 +580,61 @@ TEST_F(ProgressBarTest, MarqueeStandsStillInTheDesignerAndWhileDisabled) {
     EXPECT_EQ(bar->GetMarqueeLocation(), 10);
 }
 
+// A hidden or unparented marquee keeps its block moving but asks for no
+// paint; shown again, the next tick paints where the block has got to.
+TEST_F(ProgressBarTest, HiddenMarqueeKeepsMovingWithoutPainting) {
+    HBar* bar = AddSolid();
+    int invalidated = 0;
+    bar->Invalidated += [&] { ++invalidated; };
+    bar->SetStyle(ProgressBarStyle::Marquee);
+    invalidated = 0;
+    Pump(100);  // the form is not shown yet
+    EXPECT_EQ(bar->GetMarqueeLocation(), 10);
+    EXPECT_EQ(invalidated, 0);
+    form.Show();
+    Pump(0);
+    invalidated = 0;
+    Pump(40);
+    EXPECT_EQ(bar->GetMarqueeLocation(), 14);
+    EXPECT_EQ(invalidated, 2);
+    bar->Hide();
+    invalidated = 0;
+    Pump(100);
+    EXPECT_EQ(bar->GetMarqueeLocation(), 24);
+    EXPECT_EQ(invalidated, 0);
+    bar->Show();
+    Pump(0);
+    invalidated = 0;
+    Pump(20);
+    EXPECT_EQ(invalidated, 1);
+}
+
+// The disabled look is painted through a face kept between paints: each
+// paint shows the bar as it is now, the same as a bar painted disabled for
+// the first time, at every size it takes.
+TEST_F(ProgressBarTest, DisabledLookShowsTheCurrentFace) {
+    HBar* kept = AddSolid();
+    kept->SetEnabled(false);
+    for (auto [value, width] : {std::pair{70, 300}, {20, 300}, {90, 120}, {40, 260}}) {
+        SCOPED_TRACE(::testing::Message() << "value " << value << " width " << width);
+        kept->SetValue(value);
+        kept->SetWidth(width);
+        auto again = Render(*kept);
+        HBar* fresh = AddSolid({10, 100});
+        fresh->SetValue(value);
+        fresh->SetWidth(width);
+        fresh->SetEnabled(false);
+        auto first = Render(*fresh);
+        ASSERT_EQ(again->GetWidth(), first->GetWidth());
+        int differing = 0;
+        for (int y = 0; y < first->GetHeight(); ++y)
+            for (int x = 0; x < first->GetWidth(); ++x)
+                if (again->GetPixel(x, y).ToArgb() != first->GetPixel(x, y).ToArgb()) ++differing;
+        EXPECT_EQ(differing, 0);
+        fresh->Dispose();
+    }
+}
+
 TEST_F(ProgressBarTest, MarqueeEndsWithTheBar) {
     HBar bar;
     bar.SetStyle(ProgressBarStyle::Marquee);

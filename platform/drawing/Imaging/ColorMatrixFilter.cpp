@@ -1,7 +1,9 @@
 #include "platform/drawing/Imaging/ColorMatrixFilter.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/drawing/codecs/PixelOps.h"
 #include "platform/system/Exception.h"
@@ -41,15 +43,31 @@ void ColorMatrixFilter::Apply(cairo_surface_t* surface, const ColorMatrix& matri
     unsigned char* data = cairo_image_surface_get_data(surface);
     const ColorMatrix& grays = grayMatrix ? *grayMatrix : matrix;
 
-    // Images are mostly runs of equal pixels: remember the last result.
+    // Images are mostly runs of equal pixels, and a gradient repeats its
+    // colours row after row: remember the last result, and the results of
+    // recent colours in a small table indexed by a hash of the pixel.
     std::uint32_t lastIn = 0, lastOut = 0;
     bool haveLast = false;
+    constexpr int kRecentBits = 10;
+    struct Recent {
+        std::uint32_t in = 0, out = 0;
+        bool valid = false;
+    };
+    std::vector<Recent> recent(std::size_t{1} << kRecentBits);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
             std::uint32_t p = hasAlpha ? row[x] : (row[x] | 0xFF000000u);
             if (haveLast && p == lastIn) {
                 row[x] = lastOut;
+                continue;
+            }
+            Recent& slot = recent[(p * 2654435761u) >> (32 - kRecentBits)];
+            if (slot.valid && slot.in == p) {
+                row[x] = slot.out;
+                lastIn = p;
+                lastOut = slot.out;
+                haveLast = true;
                 continue;
             }
             Codecs::StraightArgb c = Codecs::UnpackPremultiplied(p);
@@ -65,6 +83,7 @@ void ColorMatrixFilter::Apply(cairo_surface_t* surface, const ColorMatrix& matri
                 result = 0xFF000000u | (std::uint32_t(o.r) << 16) | (std::uint32_t(o.g) << 8) | o.b;
             }
             row[x] = result;
+            slot = Recent{p, result, true};
             lastIn = p;
             lastOut = result;
             haveLast = true;
