@@ -1,5 +1,6 @@
 #include "controls/containers/Orva2GradientPanel.h"
 
+#include "foundation/Helpers/PaintedEnum.h"
 #include "platform/drawing/Drawing2D/LinearGradientBrush.h"
 
 namespace Orva::Qiv::WinForms {
@@ -49,7 +50,7 @@ std::unique_ptr<System::Drawing::Brush> Orva2GradientPanel::CreateFillBrush(Rect
     const Rectangle area(client.X - 1, client.Y, client.Width + 2, client.Height);
     if (client.Width <= 0 || client.Height <= 0) return nullptr;
     return std::make_unique<System::Drawing::Drawing2D::LinearGradientBrush>(area, GetFillColor(), GetFillColor2(),
-                                                                             GradientMode_);
+                                                                             Helpers::PaintedGradientMode(GradientMode_));
 }
 
 }  // namespace Orva::Qiv::WinForms

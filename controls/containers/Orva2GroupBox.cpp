@@ -6,6 +6,7 @@
 #include "foundation/Enums/EnumNames.h"
 #include "foundation/Helpers/ControlProperty.h"
 #include "foundation/Helpers/GraphicsHelper.h"
+#include "foundation/Helpers/PaintedEnum.h"
 #include "foundation/Helpers/TextCase.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/drawing/Font.h"
@@ -154,8 +155,10 @@ void Orva2GroupBox::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
     const Rectangle client = GetClientRectangle();
     System::Drawing::SolidBrush fill(GetFillColor());
     RoundedPainter::PaintRoundedFill(e.GetGraphics(), GatherFace(client, &fill));
-    CaptionLook caption{Helpers::TextCase::Apply(GetText(), GetTextTransform()), GetCaptionRectangle(), GetTextAlign(),
-                        GetTextRenderingHint(), GetForeColor()};
+    CaptionLook caption{Helpers::TextCase::Apply(GetText(), GetTextTransform()), GetCaptionRectangle(),
+                        Helpers::PaintedAlignment(GetTextAlign(), HorizontalAlignment::Left),
+                        Helpers::PaintedTextRenderingHint(GetTextRenderingHint(), TextRenderingHint::ClearTypeGridFit),
+                        GetForeColor()};
     PaintCaption(e.GetGraphics(), caption, GetFont());
     ContainerControl::OnPaint(e);
 }

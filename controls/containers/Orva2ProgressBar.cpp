@@ -8,6 +8,7 @@
 #include "foundation/Enums/EnumNames.h"
 #include "foundation/Helpers/DesignMode.h"
 #include "foundation/Helpers/GraphicsHelper.h"
+#include "foundation/Helpers/PaintedEnum.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "foundation/Suite/ShadowDecoration.h"
 #include "foundation/Suite/SuitePalette.h"
@@ -290,14 +291,16 @@ ProgressBarLook Orva2ProgressBar::GatherLook() const {
         look.text = Range_.Text(TextMode_, GetText());
         look.font = GetFont();
         look.foreColor = GetForeColor();
-        look.textRenderingHint = TextRenderingHint_;
+        look.textRenderingHint =
+            Helpers::PaintedTextRenderingHint(TextRenderingHint_, TextRenderingHint::ClearTypeGridFit);
         look.textLayout = RectangleF(static_cast<float>(TextOffset_.X), static_cast<float>(TextOffset_.Y),
                                      static_cast<float>(GetWidth()), static_cast<float>(GetHeight()));
         // Left is the start of the bar, Right its end (top and bottom when vertical).
-        const float shift = TextAlign_ == HorizontalAlignment::Left    ? 10.0f
-                            : TextAlign_ == HorizontalAlignment::Right ? -10.0f
-                                                                       : 0.0f;
-        const StringAlignment along = GraphicsHelper::HorToStringAlign(TextAlign_);
+        const HorizontalAlignment align = Helpers::PaintedAlignment(TextAlign_, HorizontalAlignment::Center);
+        const float shift = align == HorizontalAlignment::Left    ? 10.0f
+                            : align == HorizontalAlignment::Right ? -10.0f
+                                                                  : 0.0f;
+        const StringAlignment along = GraphicsHelper::HorToStringAlign(align);
         if (IsVertical()) {
             look.textLayout.Y += shift;
             look.textAlignment = StringAlignment::Center;

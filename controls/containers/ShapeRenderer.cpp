@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/Helpers/GraphicsHelper.h"
+#include "foundation/Helpers/PaintedEnum.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/Pen.h"
 #include "platform/drawing/RectangleF.h"
@@ -33,7 +34,7 @@ void FillAndStrokePolygon(Graphics& g, const SolidBrush& borderBrush, int thickn
     g.FillPolygon(fillBrush, points);
     if (thickness > 0) {
         System::Drawing::Pen pen(borderBrush, static_cast<float>(thickness));
-        pen.SetDashStyle(style);
+        pen.SetDashStyle(Helpers::PaintedDashStyle(style));
         g.DrawPolygon(pen, points);
     }
 }
@@ -82,7 +83,7 @@ void ShapeRenderer::PaintLineShape(Graphics& g, Color color, int thickness, D2::
     System::Drawing::Pen pen(color, static_cast<float>(thickness));
     pen.SetStartCap(startCap);
     pen.SetEndCap(endCap);
-    pen.SetDashStyle(style);
+    pen.SetDashStyle(Helpers::PaintedDashStyle(style));
     if (orientation == System::Windows::Forms::Orientation::Horizontal)
         g.DrawLine(pen, rect.X, rect.Y + rect.Height / 2, rect.X + rect.Width, rect.Y + rect.Height / 2);
     else
