@@ -144,8 +144,11 @@ Rectangle Orva2GroupBox::GetCaptionRectangle() const {
     const Point offset = GetTextOffset();
     Rectangle r(offset.X, offset.Y, GetWidth(), kCaptionHeight);
     switch (GetTextAlign()) {
-        case HorizontalAlignment::Left: r.X += kCaptionInset; break;
-        case HorizontalAlignment::Right: r.X = -kCaptionInset + offset.X; break;
+        // Saturated: the offset may be extreme.
+        case HorizontalAlignment::Left: r.X = System::Drawing::Detail::AddSaturated(r.X, kCaptionInset); break;
+        case HorizontalAlignment::Right:
+            r.X = System::Drawing::Detail::SubtractSaturated(offset.X, kCaptionInset);
+            break;
         default: break;
     }
     return r;

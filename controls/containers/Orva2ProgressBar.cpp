@@ -291,8 +291,9 @@ ProgressBarLook Orva2ProgressBar::GatherLook() const {
         look.text = Range_.Text(TextMode_, GetText());
         look.font = GetFont();
         look.foreColor = GetForeColor();
+        // A new bar paints with SystemDefault.
         look.textRenderingHint =
-            Helpers::PaintedTextRenderingHint(TextRenderingHint_, TextRenderingHint::ClearTypeGridFit);
+            Helpers::PaintedTextRenderingHint(TextRenderingHint_, TextRenderingHint::SystemDefault);
         look.textLayout = RectangleF(static_cast<float>(TextOffset_.X), static_cast<float>(TextOffset_.Y),
                                      static_cast<float>(GetWidth()), static_cast<float>(GetHeight()));
         // Left is the start of the bar, Right its end (top and bottom when vertical).

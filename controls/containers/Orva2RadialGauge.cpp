@@ -1,5 +1,6 @@
 #include "controls/containers/Orva2RadialGauge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,7 @@
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Graphics.h"
+#include "platform/drawing/OffscreenLayer.h"
 #include "platform/drawing/Pen.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/forms/ControlPaint.h"
@@ -151,7 +153,11 @@ Orva2RadialGauge::Look Orva2RadialGauge::GatherLook() const {
     look.client = GetClientRectangle();
     const int width = GetWidth();
     const int c = width - ProgressOffset;  // the dial's size
-    const int pt = ProgressThickness_;
+    // The band's thickness bounded by the dial (a band twice as thick as
+    // the dial covers it whichever way it is drawn), so that no arc box or
+    // pen meets an extreme value.
+    const int bound = 2 * std::max(c, 0) + 2;
+    const int pt = std::clamp(ProgressThickness_, -bound, bound);
     const int k = GraphicsHelper::RoundHalfToEven(c / 2.0);
     const int left = GraphicsHelper::RoundHalfToEven(width / 2.0 - k + pt / 2.0);
     look.arcBox = Rectangle(left, left, c - pt, c - pt);
@@ -186,7 +192,7 @@ Orva2RadialGauge::Look Orva2RadialGauge::GatherLook() const {
         const float angle = Sweep * value / 100.0f + StartAngle;
         look.arrowTo = FindPointOnCircle(look.arrowFrom, c / 2.0 - pt * 2.5, angle);
         look.arrowColor = ArrowColor_;
-        look.arrowThickness = ArrowThickness_;
+        look.arrowThickness = std::clamp(ArrowThickness_, -bound, bound);
     }
     return look;
 }
@@ -225,13 +231,20 @@ void Orva2RadialGauge::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
     try {
         if (GetEnabled()) {
             PaintRadialGauge(e.GetGraphics(), GatherLook());
-        } else if (GetWidth() > 0 && GetHeight() > 0) {
-            System::Drawing::Bitmap face(GetWidth(), GetHeight());
-            {
-                std::unique_ptr<System::Drawing::Graphics> fg = System::Drawing::Graphics::FromImage(face);
-                PaintRadialGauge(*fg, GatherLook());
+        } else {
+            // The face of the part that can show, greyed.
+            using System::Drawing::OffscreenLayer;
+            const Rectangle area = OffscreenLayer::Bounds(Rectangle(0, 0, GetWidth(), GetHeight()),
+                                                          OffscreenLayer::VisibleBounds(e.GetGraphics()));
+            if (std::unique_ptr<System::Drawing::Bitmap> face = OffscreenLayer::Create(area)) {
+                {
+                    std::unique_ptr<System::Drawing::Graphics> fg = System::Drawing::Graphics::FromImage(*face);
+                    fg->TranslateTransform(static_cast<float>(-area.X), static_cast<float>(-area.Y));
+                    PaintRadialGauge(*fg, GatherLook());
+                }
+                System::Windows::Forms::ControlPaint::DrawImageDisabled(e.GetGraphics(), *face, area.X, area.Y,
+                                                                        Color::White);
             }
-            System::Windows::Forms::ControlPaint::DrawImageDisabled(e.GetGraphics(), face, 0, 0, Color::White);
         }
     } catch (...) {
         Helpers::DroppedException::Report("Orva2RadialGauge::OnPaint");

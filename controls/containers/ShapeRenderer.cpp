@@ -33,6 +33,7 @@ void FillAndStrokePolygon(Graphics& g, const SolidBrush& borderBrush, int thickn
     const std::vector<PointF> points = ShapeRenderer::PolygonVertices(ShapeRenderer::StartAngle, sides, skip, rect);
     g.FillPolygon(fillBrush, points);
     if (thickness > 0) {
+        thickness = GraphicsHelper::BoundThickness(thickness, rect);
         System::Drawing::Pen pen(borderBrush, static_cast<float>(thickness));
         pen.SetDashStyle(Helpers::PaintedDashStyle(style));
         g.DrawPolygon(pen, points);
@@ -80,7 +81,9 @@ void ShapeRenderer::PaintLineShape(Graphics& g, Color color, int thickness, D2::
                                    System::Windows::Forms::Orientation orientation, D2::LineCap startCap,
                                    D2::LineCap endCap, Rectangle rect) {
     g.SetSmoothingMode(D2::SmoothingMode::AntiAlias);
-    System::Drawing::Pen pen(color, static_cast<float>(thickness));
+    // Bounded both ways by the rectangle (see BoundThickness).
+    const int limit = GraphicsHelper::BoundThickness(std::numeric_limits<int>::max(), rect);
+    System::Drawing::Pen pen(color, static_cast<float>(std::clamp(thickness, -limit, limit)));
     pen.SetStartCap(startCap);
     pen.SetEndCap(endCap);
     pen.SetDashStyle(Helpers::PaintedDashStyle(style));

@@ -119,7 +119,7 @@ int Orva2TrackBar::ValueAt(System::Drawing::Point p) const {
                                    : static_cast<long long>(p.X) - client.X - thumb / 2;
     const long long span = static_cast<long long>(Maximum_) - Minimum_;
     // Rounded to the nearest value.
-    const long long v = Minimum_ + (static_cast<long long>(std::clamp<long long>(at, 0, length)) * span * 2 + length) / (2 * length);
+    const long long v = Minimum_ + (std::clamp<long long>(at, 0, length) * span * 2 + length) / (2 * length);
     return static_cast<int>(std::clamp<long long>(v, Minimum_, Maximum_));
 }
 

@@ -51,14 +51,6 @@ namespace {
 
 int ClampToByte(double v) { return static_cast<int>(std::clamp(v, 0.0, 255.0)); }
 
-// A border or band thicker than the rectangle it is drawn in covers it
-// whole: bounded by twice the rectangle's larger side (plus a pixel), a
-// thickness paints the same pixels and no path or stroke meets a huge width.
-int BoundThickness(int thickness, const Rectangle& rect) {
-    const std::int64_t limit = 2 * std::int64_t{std::max({rect.Width, rect.Height, 0})} + 2;
-    return static_cast<int>(std::clamp<std::int64_t>(thickness, 0, limit));
-}
-
 void StrokePath(Graphics& g, const Brush& brush, float width, DashStyle style, const GraphicsPath& path) {
     Pen pen(brush, width);
     pen.SetDashStyle(PaintedDashStyle(style));
@@ -81,6 +73,11 @@ int GraphicsHelper::RoundHalfToEven(double value) {
 // ============================================================================
 // Outlines and borders
 // ============================================================================
+
+int GraphicsHelper::BoundThickness(int thickness, Rectangle rect) {
+    const std::int64_t limit = 2 * std::int64_t{std::max({rect.Width, rect.Height, 0})} + 2;
+    return static_cast<int>(std::clamp<std::int64_t>(thickness, 0, limit));
+}
 
 RectangleF GraphicsHelper::SmoothRect(RectangleF rect) {
     return RectangleF(rect.X, rect.Y, rect.Width - 1.0f, rect.Height - 1.0f);
