@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "controls/containers/RoundedPainter.h"
 #include "foundation/Enums/EnumNames.h"
 #include "foundation/Helpers/DesignMode.h"
 #include "foundation/Helpers/GraphicsHelper.h"
@@ -320,13 +321,8 @@ void Orva2ProgressBar::BasePaint(Graphics& g) { PaintProgressBar(g, GatherLook()
 void Orva2ProgressBar::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
     if (GetEnabled()) {
         BasePaint(e.GetGraphics());
-    } else if (GetWidth() > 0 && GetHeight() > 0) {
-        Bitmap face(GetWidth(), GetHeight());
-        {
-            std::unique_ptr<Graphics> fg = Graphics::FromImage(face);
-            BasePaint(*fg);
-        }
-        System::Windows::Forms::ControlPaint::DrawImageDisabled(e.GetGraphics(), face, 0, 0, Color::White);
+    } else {
+        RoundedPainter::PaintDisabledFace(e.GetGraphics(), GetSize(), [this](Graphics& fg) { BasePaint(fg); });
     }
     Control::OnPaint(e);
 }

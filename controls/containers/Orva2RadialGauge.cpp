@@ -14,7 +14,6 @@
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Graphics.h"
-#include "platform/drawing/OffscreenLayer.h"
 #include "platform/drawing/Pen.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/forms/ControlPaint.h"
@@ -232,19 +231,9 @@ void Orva2RadialGauge::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
         if (GetEnabled()) {
             PaintRadialGauge(e.GetGraphics(), GatherLook());
         } else {
-            // The face of the part that can show, greyed.
-            using System::Drawing::OffscreenLayer;
-            const Rectangle area = OffscreenLayer::Bounds(Rectangle(0, 0, GetWidth(), GetHeight()),
-                                                          OffscreenLayer::VisibleBounds(e.GetGraphics()));
-            if (std::unique_ptr<System::Drawing::Bitmap> face = OffscreenLayer::Create(area)) {
-                {
-                    std::unique_ptr<System::Drawing::Graphics> fg = System::Drawing::Graphics::FromImage(*face);
-                    fg->TranslateTransform(static_cast<float>(-area.X), static_cast<float>(-area.Y));
-                    PaintRadialGauge(*fg, GatherLook());
-                }
-                System::Windows::Forms::ControlPaint::DrawImageDisabled(e.GetGraphics(), *face, area.X, area.Y,
-                                                                        Color::White);
-            }
+            RoundedPainter::PaintDisabledFace(e.GetGraphics(), GetSize(), [this](System::Drawing::Graphics& fg) {
+                PaintRadialGauge(fg, GatherLook());
+            });
         }
     } catch (...) {
         Helpers::DroppedException::Report("Orva2RadialGauge::OnPaint");

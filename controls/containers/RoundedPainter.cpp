@@ -9,6 +9,7 @@
 #include "platform/drawing/OffscreenLayer.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/ControlPaint.h"
 #include "platform/forms/PaintEventArgs.h"
 
 namespace Orva::Qiv::WinForms {
@@ -76,6 +77,18 @@ void RoundedPainter::PaintTransparentBackground(Control& control, System::Window
         g.DrawImage(*picture, 0, 0);
         g.TranslateTransform(-dx, -dy);
     }
+}
+
+void RoundedPainter::PaintDisabledFace(Graphics& g, Size size, const std::function<void(Graphics&)>& paint) {
+    const Rectangle area = OffscreenLayer::Bounds(Rectangle(Point(), size), OffscreenLayer::VisibleBounds(g));
+    std::unique_ptr<Bitmap> face = OffscreenLayer::Create(area);
+    if (!face) return;
+    {
+        std::unique_ptr<Graphics> fg = Graphics::FromImage(*face);
+        fg->TranslateTransform(static_cast<float>(-area.X), static_cast<float>(-area.Y));
+        paint(*fg);
+    }
+    System::Windows::Forms::ControlPaint::DrawImageDisabled(g, *face, area.X, area.Y, Color::White);
 }
 
 void RoundedPainter::PaintRoundedFill(Graphics& g, const Fill& fill) {

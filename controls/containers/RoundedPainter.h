@@ -8,6 +8,8 @@
 //     in the z-order, drawn from the back-most to the nearest;
 //   - the rounded fill pass: fill, outline border and custom border bands,
 //     in that order, with GraphicsHelper's geometry.
+#include <functional>
+
 #include "platform/drawing/Color.h"
 #include "platform/drawing/Drawing2D/DashStyle.h"
 #include "platform/drawing/Rectangle.h"
@@ -46,6 +48,13 @@ public:
     // bounds meet its own, rendered into a bitmap of the sibling's size.
     static void PaintTransparentBackground(System::Windows::Forms::Control& control,
                                            System::Windows::Forms::PaintEventArgs& e);
+
+    // The disabled look of a face of `size` painted by `paint`: the face goes
+    // into a layer covering what the clip of `g` lets through (see
+    // OffscreenLayer), which is then drawn greyed on white. Nothing for an
+    // empty face.
+    static void PaintDisabledFace(System::Drawing::Graphics& g, System::Drawing::Size size,
+                                  const std::function<void(System::Drawing::Graphics&)>& paint);
 
     // What the rounded fill pass draws: the plain paint state that a control
     // gathers from its properties for one paint (see RoundedShape::Face).
