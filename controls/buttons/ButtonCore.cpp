@@ -1,8 +1,11 @@
 #include "controls/buttons/ButtonCore.h"
 
+#include <cstdint>
+
 #include "foundation/Enums/EnumNames.h"
 #include "foundation/Helpers/GraphicsHelper.h"
 #include "foundation/Suite/SuitePalette.h"
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Drawing2D/DashStyle.h"
 #include "platform/drawing/Font.h"
@@ -75,14 +78,17 @@ Size ButtonCore::MeasureAutoSize() const {
     System::Drawing::Bitmap surface(10, 10);
     auto g = System::Drawing::Graphics::FromImage(surface);
     const System::Drawing::SizeF measured = g->MeasureString(GetText(), GetFont());
-    const int w = static_cast<int>(measured.Width);
-    const int h = static_cast<int>(measured.Height);
+    // In 64 bits and saturated: paddings and image sizes may be extreme (the
+    // control then clamps the size it is given).
+    using System::Drawing::Detail::SaturateToInt;
+    const std::int64_t w = SaturateToInt(static_cast<double>(measured.Width));
+    const std::int64_t h = SaturateToInt(static_cast<double>(measured.Height));
     const auto p = GetPadding();
-    const int width = w + p.Left + p.Right + 26;
-    const int height = h + p.Top + p.Bottom + 10;
-    if (!Image_) return Size(width, height);
-    if (Tile_) return Size(width, ImageSize_.Height + height);
-    return Size(ImageSize_.Width + width, height);
+    const std::int64_t width = w + p.Left + p.Right + 26;
+    const std::int64_t height = h + p.Top + p.Bottom + 10;
+    if (!Image_) return Size(SaturateToInt(width), SaturateToInt(height));
+    if (Tile_) return Size(SaturateToInt(width), SaturateToInt(ImageSize_.Height + height));
+    return Size(SaturateToInt(ImageSize_.Width + width), SaturateToInt(height));
 }
 
 Size ButtonCore::GetPreferredSize(Size proposedSize) {

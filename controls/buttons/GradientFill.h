@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/Helpers/PaintedEnum.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/drawing/Brush.h"
@@ -31,8 +32,8 @@ protected:
     std::unique_ptr<System::Drawing::Brush> CreateFillBrush(System::Drawing::Rectangle face) const override {
         if (face.Width <= 0 || face.Height <= 0)
             return std::make_unique<System::Drawing::SolidBrush>(this->GetFillColor());
-        return std::make_unique<System::Drawing::Drawing2D::LinearGradientBrush>(face, this->GetFillColor(),
-                                                                                 FillColor2_, GradientMode_);
+        return std::make_unique<System::Drawing::Drawing2D::LinearGradientBrush>(
+            face, this->GetFillColor(), FillColor2_, Helpers::PaintedGradientMode(GradientMode_));
     }
 
     template <class Cls>

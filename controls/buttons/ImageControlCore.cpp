@@ -1,7 +1,10 @@
 #include "controls/buttons/ImageControlCore.h"
 
+#include <cstdint>
+
 #include "foundation/Enums/EnumNames.h"
 #include "foundation/Helpers/GraphicsHelper.h"
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/Pen.h"
 #include "platform/drawing/Drawing2D/DashStyle.h"
@@ -76,8 +79,11 @@ void ImageControlCore::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
     const Rectangle client = GetClientRectangle();
     if (image && size.Width > 0 && size.Height > 0) {
         std::shared_ptr<System::Drawing::Image> shown = Helpers::GraphicsHelper::FlipRotateImage(image, flip, rotate);
-        const Rectangle box(client.X + (client.Width - size.Width) / 2 + offset.X,
-                            client.Y + (client.Height - size.Height) / 2 + offset.Y, size.Width, size.Height);
+        using System::Drawing::Detail::SaturateToInt;  // offsets may be extreme
+        const Rectangle box(
+            SaturateToInt(client.X + (std::int64_t{client.Width} - size.Width) / 2 + offset.X),
+            SaturateToInt(client.Y + (std::int64_t{client.Height} - size.Height) / 2 + offset.Y), size.Width,
+            size.Height);
         g.DrawImage(*shown, box);
     }
     if (ShowsFocus() && client.Width > 2 && client.Height > 2) {

@@ -8,6 +8,7 @@
 #include "foundation/Helpers/ControlProperty.h"
 #include "foundation/Helpers/DesignMode.h"
 #include "foundation/Helpers/DroppedException.h"
+#include "foundation/Helpers/PaintedEnum.h"
 #include "foundation/Helpers/Repaint.h"
 #include "foundation/Suite/ShadowDecoration.h"
 #include "foundation/Suite/SuitePalette.h"
@@ -324,7 +325,8 @@ Orva2CircleProgressBar::Look Orva2CircleProgressBar::GatherLook() const {
         look.text = Range_.Text(TextMode_, GetText());
         look.font = GetFont();
         look.foreColor = GetForeColor();
-        look.textRenderingHint = TextRenderingHint_;
+        look.textRenderingHint =
+            Helpers::PaintedTextRenderingHint(TextRenderingHint_, TextRenderingHint::ClearTypeGridFit);
     }
     return look;
 }

@@ -1,5 +1,6 @@
 #include "controls/containers/Orva2GradientPanel.h"
 
+#include "foundation/Helpers/PaintedEnum.h"
 #include "platform/drawing/Drawing2D/LinearGradientBrush.h"
 
 namespace Orva::Qiv::WinForms {
@@ -48,8 +49,8 @@ std::unique_ptr<System::Drawing::Brush> Orva2GradientPanel::CreateFillBrush(Rect
     // A gradient needs an area: a panel without height paints no fill.
     const Rectangle area(client.X - 1, client.Y, client.Width + 2, client.Height);
     if (client.Width <= 0 || client.Height <= 0) return nullptr;
-    return std::make_unique<System::Drawing::Drawing2D::LinearGradientBrush>(area, GetFillColor(), GetFillColor2(),
-                                                                             GradientMode_);
+    return std::make_unique<System::Drawing::Drawing2D::LinearGradientBrush>(
+        area, GetFillColor(), GetFillColor2(), Helpers::PaintedGradientMode(GradientMode_));
 }
 
 }  // namespace Orva::Qiv::WinForms

@@ -6,6 +6,7 @@
 #include "foundation/Enums/EnumNames.h"
 #include "foundation/Helpers/ControlProperty.h"
 #include "foundation/Helpers/GraphicsHelper.h"
+#include "foundation/Helpers/PaintedEnum.h"
 #include "foundation/Helpers/TextCase.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/drawing/Font.h"
@@ -143,8 +144,11 @@ Rectangle Orva2GroupBox::GetCaptionRectangle() const {
     const Point offset = GetTextOffset();
     Rectangle r(offset.X, offset.Y, GetWidth(), kCaptionHeight);
     switch (GetTextAlign()) {
-        case HorizontalAlignment::Left: r.X += kCaptionInset; break;
-        case HorizontalAlignment::Right: r.X = -kCaptionInset + offset.X; break;
+        // Saturated: the offset may be extreme.
+        case HorizontalAlignment::Left: r.X = System::Drawing::Detail::AddSaturated(r.X, kCaptionInset); break;
+        case HorizontalAlignment::Right:
+            r.X = System::Drawing::Detail::SubtractSaturated(offset.X, kCaptionInset);
+            break;
         default: break;
     }
     return r;
@@ -154,8 +158,10 @@ void Orva2GroupBox::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
     const Rectangle client = GetClientRectangle();
     System::Drawing::SolidBrush fill(GetFillColor());
     RoundedPainter::PaintRoundedFill(e.GetGraphics(), GatherFace(client, &fill));
-    CaptionLook caption{Helpers::TextCase::Apply(GetText(), GetTextTransform()), GetCaptionRectangle(), GetTextAlign(),
-                        GetTextRenderingHint(), GetForeColor()};
+    CaptionLook caption{Helpers::TextCase::Apply(GetText(), GetTextTransform()), GetCaptionRectangle(),
+                        Helpers::PaintedAlignment(GetTextAlign(), HorizontalAlignment::Left),
+                        Helpers::PaintedTextRenderingHint(GetTextRenderingHint(), TextRenderingHint::ClearTypeGridFit),
+                        GetForeColor()};
     PaintCaption(e.GetGraphics(), caption, GetFont());
     ContainerControl::OnPaint(e);
 }

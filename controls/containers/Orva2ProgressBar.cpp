@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "controls/containers/RoundedPainter.h"
 #include "foundation/Enums/EnumNames.h"
 #include "foundation/Helpers/DesignMode.h"
 #include "foundation/Helpers/DisabledFace.h"
 #include "foundation/Helpers/GraphicsHelper.h"
 #include "foundation/Helpers/Repaint.h"
+#include "foundation/Helpers/PaintedEnum.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "foundation/Suite/ShadowDecoration.h"
 #include "foundation/Suite/SuitePalette.h"
@@ -296,14 +298,17 @@ ProgressBarLook Orva2ProgressBar::GatherLook() const {
         look.text = Range_.Text(TextMode_, GetText());
         look.font = GetFont();
         look.foreColor = GetForeColor();
-        look.textRenderingHint = TextRenderingHint_;
+        // A new bar paints with SystemDefault.
+        look.textRenderingHint =
+            Helpers::PaintedTextRenderingHint(TextRenderingHint_, TextRenderingHint::SystemDefault);
         look.textLayout = RectangleF(static_cast<float>(TextOffset_.X), static_cast<float>(TextOffset_.Y),
                                      static_cast<float>(GetWidth()), static_cast<float>(GetHeight()));
         // Left is the start of the bar, Right its end (top and bottom when vertical).
-        const float shift = TextAlign_ == HorizontalAlignment::Left    ? 10.0f
-                            : TextAlign_ == HorizontalAlignment::Right ? -10.0f
-                                                                       : 0.0f;
-        const StringAlignment along = GraphicsHelper::HorToStringAlign(TextAlign_);
+        const HorizontalAlignment align = Helpers::PaintedAlignment(TextAlign_, HorizontalAlignment::Center);
+        const float shift = align == HorizontalAlignment::Left    ? 10.0f
+                            : align == HorizontalAlignment::Right ? -10.0f
+                                                                  : 0.0f;
+        const StringAlignment along = GraphicsHelper::HorToStringAlign(align);
         if (IsVertical()) {
             look.textLayout.Y += shift;
             look.textAlignment = StringAlignment::Center;

@@ -1,5 +1,6 @@
 #include "controls/containers/Orva2RadialGauge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -151,7 +152,11 @@ Orva2RadialGauge::Look Orva2RadialGauge::GatherLook() const {
     look.client = GetClientRectangle();
     const int width = GetWidth();
     const int c = width - ProgressOffset;  // the dial's size
-    const int pt = ProgressThickness_;
+    // The band's thickness bounded by the dial (a band twice as thick as
+    // the dial covers it whichever way it is drawn), so that no arc box or
+    // pen meets an extreme value.
+    const int bound = 2 * std::max(c, 0) + 2;
+    const int pt = std::clamp(ProgressThickness_, -bound, bound);
     const int k = GraphicsHelper::RoundHalfToEven(c / 2.0);
     const int left = GraphicsHelper::RoundHalfToEven(width / 2.0 - k + pt / 2.0);
     look.arcBox = Rectangle(left, left, c - pt, c - pt);
@@ -186,7 +191,7 @@ Orva2RadialGauge::Look Orva2RadialGauge::GatherLook() const {
         const float angle = Sweep * value / 100.0f + StartAngle;
         look.arrowTo = FindPointOnCircle(look.arrowFrom, c / 2.0 - pt * 2.5, angle);
         look.arrowColor = ArrowColor_;
-        look.arrowThickness = ArrowThickness_;
+        look.arrowThickness = std::clamp(ArrowThickness_, -bound, bound);
     }
     return look;
 }

@@ -5,6 +5,7 @@
 #include "controls/containers/RoundedPainter.h"
 #include "foundation/Helpers/ControlProperty.h"
 #include "foundation/Helpers/DesignMode.h"
+#include "foundation/Helpers/PaintedEnum.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/drawing/Graphics.h"
@@ -90,7 +91,7 @@ void Orva2Separator::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
     // One line through the middle, not antialiased; a zero-width pen is the
     // platform's hairline and the dashes scale with the width.
     System::Drawing::Pen pen(GetFillColor(), static_cast<float>(GetFillThickness()));
-    pen.SetDashStyle(GetFillStyle());
+    pen.SetDashStyle(Helpers::PaintedDashStyle(GetFillStyle()));
     if (Orientation_ == Orientation::Vertical) {
         const int x = GetWidth() / 2;
         e.GetGraphics().DrawLine(pen, x, 0, x, GetHeight());

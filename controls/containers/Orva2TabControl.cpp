@@ -4,6 +4,7 @@
 
 #include "foundation/Helpers/ControlProperty.h"
 #include "foundation/Helpers/DesignMode.h"
+#include "foundation/Helpers/PaintedEnum.h"
 #include "platform/componentmodel/EnumConverter.h"
 #include "platform/componentmodel/TypeConverter.h"
 #include "platform/componentmodel/TypeRegistry.h"
@@ -337,9 +338,12 @@ TabMenuLook Orva2TabControl::GatherLook() {
     }
     if (!TabMenuVisible_) return look;
 
-    look.textAlign = RtlTranslate(TabButtonTextAlign_, rightToLeft);
-    look.imageAlign = RtlTranslate(TabButtonImageAlign_, rightToLeft);
-    look.textRenderingHint = TabButtonTextRenderingHint_;
+    look.textAlign =
+        RtlTranslate(Helpers::PaintedAlignment(TabButtonTextAlign_, HorizontalAlignment::Center), rightToLeft);
+    look.imageAlign =
+        RtlTranslate(Helpers::PaintedAlignment(TabButtonImageAlign_, HorizontalAlignment::Center), rightToLeft);
+    look.textRenderingHint =
+        Helpers::PaintedTextRenderingHint(TabButtonTextRenderingHint_, TextRenderingHint::ClearTypeGridFit);
     look.textOffset = TabButtonTextOffset_;
     look.imageOffset = TabButtonImageOffset_;
     System::Windows::Forms::ImageList* images = GetImageList();

@@ -5,6 +5,7 @@
 #include "platform/drawing/Drawing2D/GraphicsPath.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/ImageAnimator.h"
+#include "platform/drawing/OffscreenLayer.h"
 #include "platform/drawing/RectangleF.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/drawing/TextureBrush.h"
@@ -50,10 +51,12 @@ void PaintTurnedImage(Graphics& g, const PictureLook& look) {
     g.DrawImage(*turned, place);
 }
 
-std::shared_ptr<Bitmap> ComposePicture(const PictureLook& look) {
-    if (look.client.Width <= 0 || look.client.Height <= 0) return nullptr;
-    auto picture = std::make_shared<Bitmap>(look.client.Width, look.client.Height);
+std::shared_ptr<Bitmap> ComposePicture(const PictureLook& look, System::Drawing::Rectangle area) {
+    std::shared_ptr<Bitmap> picture = System::Drawing::OffscreenLayer::Create(area);
+    if (!picture) return nullptr;
     std::unique_ptr<Graphics> g = Graphics::FromImage(*picture);
+    g->TranslateTransform(static_cast<float>(-static_cast<double>(area.X)),
+                          static_cast<float>(-static_cast<double>(area.Y)));
     if (look.image) {
         PaintTurnedImage(*g, look);
     } else {
@@ -63,12 +66,29 @@ std::shared_ptr<Bitmap> ComposePicture(const PictureLook& look) {
     return picture;
 }
 
+namespace {
+
+// The composed picture of the part of the client rectangle that can show
+// (see OffscreenLayer), as a brush laid 1:1 on the control; null when
+// nothing shows.
+std::unique_ptr<System::Drawing::TextureBrush> PictureBrush(Graphics& g, const PictureLook& look) {
+    const System::Drawing::Rectangle area =
+        System::Drawing::OffscreenLayer::Bounds(look.client, System::Drawing::OffscreenLayer::VisibleBounds(g));
+    std::shared_ptr<Bitmap> picture = ComposePicture(look, area);
+    if (!picture) return nullptr;
+    auto brush = std::make_unique<System::Drawing::TextureBrush>(picture);
+    brush->TranslateTransform(static_cast<float>(area.X), static_cast<float>(area.Y));
+    return brush;
+}
+
+}  // namespace
+
 void PaintRoundedPicture(Graphics& g, const PictureLook& look, int radius, const Suite::CustomizableEdges* edges) {
     if (!look.HasContent()) return;
-    std::shared_ptr<Bitmap> picture = ComposePicture(look);
+    std::unique_ptr<System::Drawing::TextureBrush> picture = PictureBrush(g, look);
     if (!picture) return;
     g.SetSmoothingMode(D2::SmoothingMode::AntiAlias);
-    System::Drawing::TextureBrush brush(picture);
+    System::Drawing::TextureBrush& brush = *picture;
     const D2::GraphicsPath outline = GraphicsHelper::RoundRect(GraphicsHelper::SmoothRect(RectangleF(look.client)),
                                                                static_cast<float>(radius) * 2.0f, edges);
     g.FillPath(brush, outline);
@@ -76,9 +96,9 @@ void PaintRoundedPicture(Graphics& g, const PictureLook& look, int radius, const
 
 void PaintCirclePicture(Graphics& g, const PictureLook& look) {
     if (!look.HasContent()) return;
-    std::shared_ptr<Bitmap> picture = ComposePicture(look);
+    std::unique_ptr<System::Drawing::TextureBrush> picture = PictureBrush(g, look);
     if (!picture) return;
-    System::Drawing::TextureBrush brush(picture);
+    System::Drawing::TextureBrush& brush = *picture;
     D2::GraphicsPath ellipse;
     ellipse.AddEllipse(GraphicsHelper::SmoothRect(RectangleF(look.client)));
     g.FillPath(brush, ellipse);

@@ -55,8 +55,10 @@ struct PictureLook {
 PictureLook GatherPictureLook(System::Windows::Forms::PictureBox& box, Enums::FlipOrientation flip, float rotate,
                               System::Drawing::Color fillColor);
 
-// The composed picture (see above); null when the client area is empty.
-std::shared_ptr<System::Drawing::Bitmap> ComposePicture(const PictureLook& look);
+// The part `area` of the composed picture (see above), in the control's
+// coordinates; area normally comes from OffscreenLayer::Bounds. Null when
+// area is empty.
+std::shared_ptr<System::Drawing::Bitmap> ComposePicture(const PictureLook& look, System::Drawing::Rectangle area);
 
 // The composed picture laid 1:1 on the control and filled into the rounded
 // outline of the client rectangle (corner diameter 2 x radius, square corners

@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "foundation/Helpers/GraphicsHelper.h"
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Brush.h"
 #include "platform/drawing/Drawing2D/GraphicsPath.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/GraphicsStateGuard.h"
+#include "platform/drawing/OffscreenLayer.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/drawing/TextureBrush.h"
 
@@ -19,6 +21,7 @@ namespace Orva::Qiv::WinForms {
 using Helpers::GraphicsHelper;
 using System::Drawing::Bitmap;
 using System::Drawing::Graphics;
+using System::Drawing::OffscreenLayer;
 using System::Drawing::Rectangle;
 using System::Drawing::RectangleF;
 using System::Drawing::SolidBrush;
@@ -66,10 +69,15 @@ void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath&
     const GraphicsPath partPath = GraphicsHelper::RoundRect(GraphicsHelper::SmoothRect(RectangleF(part)), size,
                                                             look.edges);
     const RectangleF reach = partPath.GetBounds();
-    const int left = static_cast<int>(std::floor(reach.X)) - 1, top = static_cast<int>(std::floor(reach.Y)) - 1;
-    const int right = static_cast<int>(std::ceil(reach.GetRight())) + 2;
-    const int bottom = static_cast<int>(std::ceil(reach.GetBottom())) + 2;
-    const Rectangle area = Rectangle::Intersect(Rectangle(left, top, right - left, bottom - top), look.client);
+    // The layer also covers only what the clip lets through, and no more than
+    // a layer can hold: a bar too large for one paints its top-left part.
+    using System::Drawing::Detail::SaturateToInt;
+    const int left = SaturateToInt(std::floor(static_cast<double>(reach.X)) - 1.0);
+    const int top = SaturateToInt(std::floor(static_cast<double>(reach.Y)) - 1.0);
+    const int right = SaturateToInt(std::ceil(static_cast<double>(reach.X) + reach.Width) + 2.0);
+    const int bottom = SaturateToInt(std::ceil(static_cast<double>(reach.Y) + reach.Height) + 2.0);
+    const Rectangle area = OffscreenLayer::Bounds(Rectangle::FromLTRB(left, top, right, bottom),
+                                                  Rectangle::Intersect(look.client, OffscreenLayer::VisibleBounds(g)));
     if (area.Width <= 0 || area.Height <= 0) return;
     const std::shared_ptr<Bitmap> layer = ScratchLayer(area.Width, area.Height);
     {

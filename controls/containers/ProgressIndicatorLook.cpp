@@ -23,6 +23,11 @@ namespace {
 
 // The opacity of circle i (1-based) of the ramp: 255 * i / n truncated,
 // 31 for every circle while stopped.
+// A paint draws at most this many circles: beyond a tenth of a degree apart
+// further circles fall on the ones drawn, and a huge count must not make
+// one paint draw millions of ellipses.
+constexpr int kMaxPaintedCircles = 3600;
+
 int RampAlpha(int i, int n, bool stopped) {
     if (stopped) return 31;
     const int alpha = static_cast<int>(255.0f * (static_cast<float>(i) / static_cast<float>(n)));
@@ -42,7 +47,7 @@ void PaintDefault(Graphics& g, const ProgressIndicatorLook& look) {
     const float d = static_cast<float>(w) / (4.5f / look.circleSize);
     const float e = static_cast<float>(w) / 4.5f - d;
     const RectangleF box(static_cast<float>(w / 9) + e, static_cast<float>(h / 9) + e, d, d);
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= std::min(n, kMaxPaintedCircles); ++i) {
         SolidBrush brush(Color::FromArgb(RampAlpha(i, look.rampCircles, look.stopped), look.color));
         g.FillEllipse(brush, box);
         g.RotateTransform(step);
@@ -59,7 +64,7 @@ void PaintWindows(Graphics& g, const ProgressIndicatorLook& look) {
     // A full turn starts again from position 0.
     const int first = look.step >= n ? 0 : look.step;
     SolidBrush brush(look.color);
-    for (int j = 0; j < n; ++j) {
+    for (int j = 0; j < std::min(n, kMaxPaintedCircles); ++j) {
         const int m = (first + j) % n;
         const double angle = static_cast<double>(angleStep * m) * std::numbers::pi / 180.0;
         const float x = centre + static_cast<float>(ring * std::cos(angle));

@@ -1,8 +1,12 @@
 #include "controls/containers/RoundedPainter.h"
 
+#include <cstdint>
+#include <memory>
+
 #include "foundation/Helpers/GraphicsHelper.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Graphics.h"
+#include "platform/drawing/OffscreenLayer.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/PaintEventArgs.h"
@@ -13,6 +17,8 @@ using Helpers::GraphicsHelper;
 using System::Drawing::Bitmap;
 using System::Drawing::Color;
 using System::Drawing::Graphics;
+using System::Drawing::OffscreenLayer;
+using System::Drawing::Point;
 using System::Drawing::Rectangle;
 using System::Drawing::RectangleF;
 using System::Drawing::Size;
@@ -39,6 +45,9 @@ void RoundedPainter::PaintTransparentBackground(Control& control, System::Window
     const int self = siblings.GetChildIndex(&control, false);
     if (self < 0) return;
     const Rectangle bounds = control.GetBounds();
+    // What this paint can change, in the parent's coordinates.
+    Rectangle shown = Rectangle::Intersect(OffscreenLayer::VisibleBounds(g), Rectangle(Point(), bounds.GetSize()));
+    shown.Offset(bounds.X, bounds.Y);
     // Index 0 is the front: walk from the back-most sibling to the nearest
     // one behind the control.
     for (int i = siblings.Count() - 1; i > self; --i) {
@@ -48,12 +57,23 @@ void RoundedPainter::PaintTransparentBackground(Control& control, System::Window
         // A sibling without pixels has nothing to show (and no bitmap can hold it).
         if (sibling->GetWidth() <= 0 || sibling->GetHeight() <= 0 || client.Width <= 0 || client.Height <= 0)
             continue;
-        Bitmap picture(sibling->GetWidth(), sibling->GetHeight());
-        sibling->DrawToBitmap(picture, client);
-        const float dx = static_cast<float>(sibling->GetLeft() - control.GetLeft());
-        const float dy = static_cast<float>(sibling->GetTop() - control.GetTop());
+        // The sibling is painted from its top-left corner up to the far edges
+        // of the part that shows behind this control, within what a layer
+        // holds: a sibling too large for a layer shows what it can.
+        using System::Drawing::Detail::SubtractSaturated;
+        const Rectangle behind = Rectangle::Intersect(
+            Rectangle(SubtractSaturated(shown.X, sibling->GetLeft()), SubtractSaturated(shown.Y, sibling->GetTop()),
+                      shown.Width, shown.Height),
+            client);
+        if (behind.Width <= 0 || behind.Height <= 0) continue;
+        const Rectangle area = OffscreenLayer::Bounds(Rectangle::FromLTRB(0, 0, behind.GetRight(), behind.GetBottom()));
+        std::unique_ptr<Bitmap> picture = OffscreenLayer::Create(area);
+        if (!picture) continue;
+        sibling->DrawToBitmap(*picture, area);
+        const float dx = static_cast<float>(std::int64_t{sibling->GetLeft()} - control.GetLeft());
+        const float dy = static_cast<float>(std::int64_t{sibling->GetTop()} - control.GetTop());
         g.TranslateTransform(dx, dy);
-        g.DrawImage(picture, 0, 0);
+        g.DrawImage(*picture, 0, 0);
         g.TranslateTransform(-dx, -dy);
     }
 }

@@ -8,6 +8,7 @@
 //     in the z-order, drawn from the back-most to the nearest;
 //   - the rounded fill pass: fill, outline border and custom border bands,
 //     in that order, with GraphicsHelper's geometry.
+
 #include "platform/drawing/Color.h"
 #include "platform/drawing/Drawing2D/DashStyle.h"
 #include "platform/drawing/Rectangle.h"
@@ -46,6 +47,7 @@ public:
     // bounds meet its own, rendered into a bitmap of the sibling's size.
     static void PaintTransparentBackground(System::Windows::Forms::Control& control,
                                            System::Windows::Forms::PaintEventArgs& e);
+
 
     // What the rounded fill pass draws: the plain paint state that a control
     // gathers from its properties for one paint (see RoundedShape::Face).

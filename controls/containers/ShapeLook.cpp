@@ -6,6 +6,7 @@
 #include "foundation/Helpers/GraphicsHelper.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Graphics.h"
+#include "platform/drawing/OffscreenLayer.h"
 
 namespace Orva::Qiv::WinForms {
 
@@ -15,10 +16,19 @@ using System::Drawing::Graphics;
 
 void PaintShape(Graphics& g, const ShapeLook& look, System::Drawing::Size canvas, System::Drawing::Rectangle shape,
                 System::Drawing::Point at) {
-    if (canvas.Width <= 0 || canvas.Height <= 0) return;
-    auto picture = std::make_shared<Bitmap>(canvas.Width, canvas.Height);
+    // The canvas holds what can show (a turned shape needs its whole canvas,
+    // cut only to what a layer holds): a control of any size paints what it can.
+    using System::Drawing::OffscreenLayer;
+    const System::Drawing::Rectangle whole(at, canvas);
+    const bool turned = look.flip != Enums::FlipOrientation::Normal || look.rotate != 0.0f;
+    const System::Drawing::Rectangle area =
+        turned ? OffscreenLayer::Bounds(whole) : OffscreenLayer::Bounds(whole, OffscreenLayer::VisibleBounds(g));
+    std::shared_ptr<Bitmap> picture = OffscreenLayer::Create(area);
+    if (!picture) return;
     {
         std::unique_ptr<Graphics> pg = Graphics::FromImage(*picture);
+        pg->TranslateTransform(static_cast<float>(static_cast<double>(at.X) - area.X),
+                               static_cast<float>(static_cast<double>(at.Y) - area.Y));
         switch (look.shape) {
             case ShapeType::Ellipse:
                 ShapeRenderer::PaintEllipseShape(*pg, look.fillColor, look.borderColor, look.borderThickness,
@@ -43,9 +53,9 @@ void PaintShape(Graphics& g, const ShapeLook& look, System::Drawing::Size canvas
         }
     }
     // Rotated first, then mirrored, on a canvas of the same size.
-    const std::shared_ptr<System::Drawing::Image> turned =
+    const std::shared_ptr<System::Drawing::Image> shown =
         Helpers::GraphicsHelper::FlipRotateImage(picture, look.flip, look.rotate);
-    g.DrawImage(*turned, at.X, at.Y, canvas.Width, canvas.Height);
+    g.DrawImage(*shown, area.X, area.Y, area.Width, area.Height);
 }
 
 }  // namespace Orva::Qiv::WinForms

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/Helpers/GraphicsHelper.h"
+#include "foundation/Helpers/PaintedEnum.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/Pen.h"
 #include "platform/drawing/RectangleF.h"
@@ -32,8 +33,9 @@ void FillAndStrokePolygon(Graphics& g, const SolidBrush& borderBrush, int thickn
     const std::vector<PointF> points = ShapeRenderer::PolygonVertices(ShapeRenderer::StartAngle, sides, skip, rect);
     g.FillPolygon(fillBrush, points);
     if (thickness > 0) {
+        thickness = GraphicsHelper::BoundThickness(thickness, rect);
         System::Drawing::Pen pen(borderBrush, static_cast<float>(thickness));
-        pen.SetDashStyle(style);
+        pen.SetDashStyle(Helpers::PaintedDashStyle(style));
         g.DrawPolygon(pen, points);
     }
 }
@@ -79,10 +81,12 @@ void ShapeRenderer::PaintLineShape(Graphics& g, Color color, int thickness, D2::
                                    System::Windows::Forms::Orientation orientation, D2::LineCap startCap,
                                    D2::LineCap endCap, Rectangle rect) {
     g.SetSmoothingMode(D2::SmoothingMode::AntiAlias);
-    System::Drawing::Pen pen(color, static_cast<float>(thickness));
+    // Bounded both ways by the rectangle (see BoundThickness).
+    const int limit = GraphicsHelper::BoundThickness(std::numeric_limits<int>::max(), rect);
+    System::Drawing::Pen pen(color, static_cast<float>(std::clamp(thickness, -limit, limit)));
     pen.SetStartCap(startCap);
     pen.SetEndCap(endCap);
-    pen.SetDashStyle(style);
+    pen.SetDashStyle(Helpers::PaintedDashStyle(style));
     if (orientation == System::Windows::Forms::Orientation::Horizontal)
         g.DrawLine(pen, rect.X, rect.Y + rect.Height / 2, rect.X + rect.Width, rect.Y + rect.Height / 2);
     else

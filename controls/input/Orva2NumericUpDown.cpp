@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/Helpers/GraphicsHelper.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/drawing/Drawing2D/SmoothingMode.h"
 #include "platform/drawing/Font.h"
@@ -95,7 +96,8 @@ void Orva2NumericUpDown::OnValueChanged(System::EventArgs& e) { RaiseEvent(Value
 
 Rectangle Orva2NumericUpDown::GetButtonsRectangle() const {
     const Rectangle client = GetClientRectangle();
-    const int inset = std::max(GetBorderThickness(), 0) + 3;
+    // The border bounded by the control (a wider one leaves no room either way).
+    const int inset = Helpers::GraphicsHelper::BoundThickness(GetBorderThickness(), client) + 3;
     const int width = std::min(std::max(0, client.Width - 2 * inset), std::max(16, client.Height / 2));
     return Rectangle(client.GetRight() - inset - width, client.Y + inset, width,
                      std::max(0, client.Height - 2 * inset));

@@ -1,8 +1,10 @@
 #include "controls/input/Orva2TextBox.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "foundation/Suite/SuitePalette.h"
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/forms/BorderStyle.h"
 #include "platform/forms/LayoutEventArgs.h"
 
@@ -125,18 +127,21 @@ void Orva2TextBox::PlaceOwner() {
     if (!owner) return;  // while the base classes are constructed, or once it is gone
     const Rectangle client = GetClientRectangle();
     const auto pad = GetPadding();
-    const int border = std::max(GetBorderThickness(), 0);
+    // In 64 bits and saturated: thickness, radius and padding may be extreme.
+    using System::Drawing::Detail::SaturateToInt;
+    const std::int64_t border = std::max(GetBorderThickness(), 0);
     // Keep the text clear of the rounded corners.
-    const int insetX = border + std::max(4, GetBorderRadius() / 2);
-    const int insetY = border + 2;
-    const int x = client.X + insetX + pad.Left;
-    const int width = std::max(0, client.Width - 2 * insetX - pad.Left - pad.Right);
-    const int room = std::max(0, client.Height - 2 * insetY - pad.Top - pad.Bottom);
+    const std::int64_t insetX = border + std::max(4, GetBorderRadius() / 2);
+    const std::int64_t insetY = border + 2;
+    const int x = SaturateToInt(client.X + insetX + pad.Left);
+    const int y = SaturateToInt(client.Y + insetY + pad.Top);
+    const int width = SaturateToInt(std::max<std::int64_t>(0, client.Width - 2 * insetX - pad.Left - pad.Right));
+    const int room = SaturateToInt(std::max<std::int64_t>(0, client.Height - 2 * insetY - pad.Top - pad.Bottom));
     if (owner->GetMultiline()) {
-        owner->SetBounds(x, client.Y + insetY + pad.Top, width, room);
+        owner->SetBounds(x, y, width, room);
     } else {
         const int height = std::min(owner->GetPreferredHeight(), std::max(room, 1));
-        owner->SetBounds(x, client.Y + insetY + pad.Top + (room - height) / 2, width, height);
+        owner->SetBounds(x, SaturateToInt(std::int64_t{y} + (room - height) / 2), width, height);
     }
 }
 

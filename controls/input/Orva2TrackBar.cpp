@@ -4,6 +4,7 @@
 
 #include "foundation/Enums/EnumNames.h"
 #include "foundation/Suite/SuitePalette.h"
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Drawing2D/SmoothingMode.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/GraphicsStateGuard.h"
@@ -13,6 +14,8 @@
 namespace Orva::Qiv::WinForms {
 
 using System::Drawing::Color;
+using System::Drawing::Detail::AddSaturated;
+using System::Drawing::Detail::SubtractSaturated;
 using System::Drawing::Rectangle;
 using System::Windows::Forms::Keys;
 using System::Windows::Forms::MouseButtons;
@@ -97,9 +100,10 @@ Rectangle Orva2TrackBar::GetThumbRectangle() const {
     const Rectangle client = GetClientRectangle();
     const int thumb = ThumbSize();
     const int length = (vertical_ ? client.Height : client.Width) - thumb;
-    const int span = Maximum_ - Minimum_;
+    // In 64 bits: a range wider than int holds still has its thumb in place.
+    const long long span = static_cast<long long>(Maximum_) - Minimum_;
     const int offset = span > 0 && length > 0
-                           ? static_cast<int>(static_cast<long long>(Value_ - Minimum_) * length / span)
+                           ? static_cast<int>((static_cast<long long>(Value_) - Minimum_) * length / span)
                            : 0;
     if (vertical_)
         return Rectangle(client.X + (client.Width - thumb) / 2, client.GetBottom() - thumb - offset, thumb, thumb);
@@ -111,10 +115,11 @@ int Orva2TrackBar::ValueAt(System::Drawing::Point p) const {
     const int thumb = ThumbSize();
     const int length = (vertical_ ? client.Height : client.Width) - thumb;
     if (length <= 0) return Minimum_;
-    const int at = vertical_ ? client.GetBottom() - thumb / 2 - p.Y : p.X - client.X - thumb / 2;
+    const long long at = vertical_ ? static_cast<long long>(client.GetBottom()) - thumb / 2 - p.Y
+                                   : static_cast<long long>(p.X) - client.X - thumb / 2;
     const long long span = static_cast<long long>(Maximum_) - Minimum_;
     // Rounded to the nearest value.
-    const long long v = Minimum_ + (static_cast<long long>(std::clamp(at, 0, length)) * span * 2 + length) / (2 * length);
+    const long long v = Minimum_ + (std::clamp<long long>(at, 0, length) * span * 2 + length) / (2 * length);
     return static_cast<int>(std::clamp<long long>(v, Minimum_, Maximum_));
 }
 
@@ -152,11 +157,11 @@ void Orva2TrackBar::OnKeyDown(System::Windows::Forms::KeyEventArgs& e) {
     if (e.GetHandled()) return;
     switch (e.GetKeyCode()) {
         case Keys::Left:
-        case Keys::Down: UserSet(Value_ - SmallChange_); break;
+        case Keys::Down: UserSet(SubtractSaturated(Value_, SmallChange_)); break;
         case Keys::Right:
-        case Keys::Up: UserSet(Value_ + SmallChange_); break;
-        case Keys::PageDown: UserSet(Value_ - LargeChange_); break;
-        case Keys::PageUp: UserSet(Value_ + LargeChange_); break;
+        case Keys::Up: UserSet(AddSaturated(Value_, SmallChange_)); break;
+        case Keys::PageDown: UserSet(SubtractSaturated(Value_, LargeChange_)); break;
+        case Keys::PageUp: UserSet(AddSaturated(Value_, LargeChange_)); break;
         case Keys::Home: UserSet(Minimum_); break;
         case Keys::End: UserSet(Maximum_); break;
         default: return;

@@ -7,13 +7,16 @@
 #include <limits>
 
 #include "foundation/Helpers/DroppedException.h"
+#include "foundation/Helpers/PaintedEnum.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Brush.h"
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Font.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/GraphicsStateGuard.h"
 #include "platform/drawing/Imaging/ImageAttributes.h"
+#include "platform/drawing/OffscreenLayer.h"
 #include "platform/drawing/Pen.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/drawing/StringFormat.h"
@@ -50,7 +53,7 @@ int ClampToByte(double v) { return static_cast<int>(std::clamp(v, 0.0, 255.0)); 
 
 void StrokePath(Graphics& g, const Brush& brush, float width, DashStyle style, const GraphicsPath& path) {
     Pen pen(brush, width);
-    pen.SetDashStyle(style);
+    pen.SetDashStyle(PaintedDashStyle(style));
     g.DrawPath(pen, path);
 }
 
@@ -70,6 +73,11 @@ int GraphicsHelper::RoundHalfToEven(double value) {
 // ============================================================================
 // Outlines and borders
 // ============================================================================
+
+int GraphicsHelper::BoundThickness(int thickness, Rectangle rect) {
+    const std::int64_t limit = 2 * std::int64_t{std::max({rect.Width, rect.Height, 0})} + 2;
+    return static_cast<int>(std::clamp<std::int64_t>(thickness, 0, limit));
+}
 
 RectangleF GraphicsHelper::SmoothRect(RectangleF rect) {
     return RectangleF(rect.X, rect.Y, rect.Width - 1.0f, rect.Height - 1.0f);
@@ -105,8 +113,8 @@ GraphicsPath GraphicsHelper::RoundRect(RectangleF rect, float size, const Suite:
 
 GraphicsPath GraphicsHelper::RoundBorderRect(Rectangle rect, float radius, float thickness,
                                              const Suite::CustomizableEdges* edges) {
-    RectangleF r(static_cast<float>(rect.X), static_cast<float>(rect.Y), static_cast<float>(rect.Width - 1),
-                 static_cast<float>(rect.Height - 1));
+    RectangleF r(static_cast<float>(rect.X), static_cast<float>(rect.Y), static_cast<float>(rect.Width) - 1.0f,
+                 static_cast<float>(rect.Height) - 1.0f);
     if (thickness == 1.0f) return RoundRect(r, radius * 2.0f, edges);
     r.X += thickness / 2.0f;
     r.Y += thickness / 2.0f;
@@ -118,6 +126,7 @@ GraphicsPath GraphicsHelper::RoundBorderRect(Rectangle rect, float radius, float
 void GraphicsHelper::DrawRoundBorder(Graphics& g, const Brush& brush, Rectangle rect, int radius, int thickness,
                                      DashStyle style, const Suite::CustomizableEdges* edges) {
     if (thickness < 1) return;
+    thickness = BoundThickness(thickness, rect);
     GraphicsPath path =
         RoundBorderRect(rect, static_cast<float>(radius), static_cast<float>(thickness), edges);
     StrokePath(g, brush, static_cast<float>(thickness), style, path);
@@ -125,6 +134,7 @@ void GraphicsHelper::DrawRoundBorder(Graphics& g, const Brush& brush, Rectangle 
 
 void GraphicsHelper::DrawBorder(Graphics& g, const Brush& brush, Rectangle rect, int thickness, DashStyle style) {
     if (thickness < 1) return;
+    thickness = BoundThickness(thickness, rect);
     RectangleF r(rect);
     if (thickness > 1) {
         r.X += static_cast<float>(thickness / 2);
@@ -153,12 +163,18 @@ GraphicsPath GraphicsHelper::CircleBorderRect(RectangleF rect, float t) {
 void GraphicsHelper::DrawCircleBorder(Graphics& g, const Brush& brush, RectangleF rect, int thickness,
                                       DashStyle style) {
     if (thickness < 1) return;
+    thickness = BoundThickness(thickness, Rectangle::Ceiling(rect));
     GraphicsPath path = CircleBorderRect(rect, static_cast<float>(thickness));
     StrokePath(g, brush, static_cast<float>(thickness), style, path);
 }
 
 void GraphicsHelper::DrawFlatLine(Graphics& g, const Brush& brush, Rectangle rect, int top, int left, int right,
                                   int bottom) {
+    // A band is at most as thick as the rectangle is wide or high.
+    top = std::clamp(top, 0, std::max(rect.Height, 0));
+    bottom = std::clamp(bottom, 0, std::max(rect.Height, 0));
+    left = std::clamp(left, 0, std::max(rect.Width, 0));
+    right = std::clamp(right, 0, std::max(rect.Width, 0));
     const int inLeft = std::max(left, 0);
     const int inRight = std::max(right, 0);
     if (top > 0) g.FillRectangle(brush, Rectangle(inLeft, 0, rect.Width - inRight, top));
@@ -174,6 +190,11 @@ void GraphicsHelper::DrawLine(Graphics& g, Color color, Rectangle rect, Padding 
         DrawFlatLine(g, brush, rect, thickness.Top, thickness.Left, thickness.Right, thickness.Bottom);
         return;
     }
+    // A band is at most as thick as the rectangle is wide or high.
+    thickness.Top = std::clamp(thickness.Top, 0, std::max(rect.Height, 0));
+    thickness.Bottom = std::clamp(thickness.Bottom, 0, std::max(rect.Height, 0));
+    thickness.Left = std::clamp(thickness.Left, 0, std::max(rect.Width, 0));
+    thickness.Right = std::clamp(thickness.Right, 0, std::max(rect.Width, 0));
     struct Band {
         int thickness;
         Rectangle dest;     // where the band goes on g
@@ -182,27 +203,39 @@ void GraphicsHelper::DrawLine(Graphics& g, Color color, Rectangle rect, Padding 
     const Band bands[] = {
         {thickness.Top, Rectangle(rect.X, rect.Y, rect.Width, thickness.Top), Point(0, 0)},
         {thickness.Left, Rectangle(rect.X, rect.Y, thickness.Left, rect.Height), Point(0, 0)},
-        {thickness.Right, Rectangle(rect.X + rect.Width - thickness.Right, rect.Y, thickness.Right, rect.Height),
+        {thickness.Right,
+         Rectangle(System::Drawing::Detail::SubtractSaturated(rect.GetRight(), thickness.Right), rect.Y,
+                   thickness.Right, rect.Height),
          Point(thickness.Right - rect.Width, 0)},
-        {thickness.Bottom, Rectangle(rect.X, rect.Y + rect.Height - thickness.Bottom, rect.Width, thickness.Bottom),
+        {thickness.Bottom,
+         Rectangle(rect.X, System::Drawing::Detail::SubtractSaturated(rect.GetBottom(), thickness.Bottom), rect.Width,
+                   thickness.Bottom),
          Point(0, thickness.Bottom - rect.Height)},
     };
+    const Rectangle visible = System::Drawing::OffscreenLayer::VisibleBounds(g);
     for (const Band& band : bands) {
-        // A band of an empty control has no pixels (and no bitmap can hold it).
-        if (band.thickness <= 0 || band.dest.Width <= 0 || band.dest.Height <= 0) continue;
-        Bitmap image(band.dest.Width, band.dest.Height);
+        // A band of an empty control has no pixels (and no bitmap can hold
+        // it); a band's layer holds only what the clip lets through.
+        if (band.thickness <= 0) continue;
+        const Rectangle area = System::Drawing::OffscreenLayer::Bounds(band.dest, visible);
+        std::unique_ptr<Bitmap> layer = System::Drawing::OffscreenLayer::Create(area);
+        if (!layer) continue;
+        Bitmap& image = *layer;
+        const float shiftX = static_cast<float>(std::int64_t{band.dest.X} - area.X);
+        const float shiftY = static_cast<float>(std::int64_t{band.dest.Y} - area.Y);
         {
             std::unique_ptr<Graphics> bg = Graphics::FromImage(image);
             bg->SetSmoothingMode(D2::SmoothingMode::HighQuality);
-            RectangleF outline(static_cast<float>(band.outlineAt.X), static_cast<float>(band.outlineAt.Y),
-                               static_cast<float>(rect.Width - 1), static_cast<float>(rect.Height - 1));
+            RectangleF outline(static_cast<float>(band.outlineAt.X) + shiftX,
+                               static_cast<float>(band.outlineAt.Y) + shiftY, static_cast<float>(rect.Width) - 1.0f,
+                               static_cast<float>(rect.Height) - 1.0f);
             GraphicsPath path = RoundRect(outline, static_cast<float>(radius) * 2.0f, edges);
             SolidBrush brush(color);
             bg->FillPath(brush, path);
             Pen pen(color, 1.0f);
             bg->DrawPath(pen, path);
         }
-        g.DrawImageUnscaled(image, band.dest.X, band.dest.Y);
+        g.DrawImageUnscaled(image, area.X, area.Y);
     }
 }
 
@@ -288,14 +321,17 @@ void GraphicsHelper::DrawBackgroundImage(Graphics& g, const std::shared_ptr<Imag
         return;
     }
     const int iw = image->GetWidth(), ih = image->GetHeight();
+    // Placement in 64 bits, saturated: bounds may lie anywhere.
+    using System::Drawing::Detail::SaturateToInt;
+    const std::int64_t bx = bounds.X, by = bounds.Y, bw = bounds.Width, bh = bounds.Height;
     Rectangle place(bounds.X, bounds.Y, iw, ih);
     switch (layout) {
         case ImageLayout::None:
-            if (rtl == RightToLeft::Yes) place.X = bounds.X + bounds.Width - iw;
+            if (rtl == RightToLeft::Yes) place.X = SaturateToInt(bx + bw - iw);
             break;
         case ImageLayout::Center:
-            place.X = bounds.X + (bounds.Width - iw) / 2;
-            place.Y = bounds.Y + (bounds.Height - ih) / 2;
+            place.X = SaturateToInt(bx + (bw - iw) / 2);
+            place.Y = SaturateToInt(by + (bh - ih) / 2);
             break;
         case ImageLayout::Stretch:
             place = bounds;
@@ -303,12 +339,12 @@ void GraphicsHelper::DrawBackgroundImage(Graphics& g, const std::shared_ptr<Imag
         case ImageLayout::Zoom:
             if (static_cast<double>(bounds.Width) / iw > static_cast<double>(bounds.Height) / ih) {
                 place.Height = bounds.Height;
-                place.Width = static_cast<int>(static_cast<double>(iw) * bounds.Height / ih);
-                place.X = bounds.X + (bounds.Width - place.Width) / 2;
+                place.Width = SaturateToInt(static_cast<double>(iw) * bounds.Height / ih);
+                place.X = SaturateToInt(bx + (bw - place.Width) / 2);
             } else {
                 place.Width = bounds.Width;
-                place.Height = static_cast<int>(static_cast<double>(ih) * bounds.Width / iw);
-                place.Y = bounds.Y + (bounds.Height - place.Height) / 2;
+                place.Height = SaturateToInt(static_cast<double>(ih) * bounds.Width / iw);
+                place.Y = SaturateToInt(by + (bh - place.Height) / 2);
             }
             break;
         default:
@@ -340,61 +376,74 @@ void GraphicsHelper::DrawTextImage(Graphics& g, const std::string& text, Color f
                                    Point imageOffset, bool imageOnTop, Padding padding, Rectangle bounds) {
     try {
         const SizeF measured = g.MeasureString(text, font);
-        const int textWidth = static_cast<int>(measured.Width);
+        // The boxes are placed in 64 bits and saturated at the end: offsets,
+        // sizes and paddings may be extreme.
+        using System::Drawing::Detail::SaturateToInt;
+        struct Box {
+            std::int64_t x, y, w, h;
+            Rectangle ToRectangle() const {
+                return Rectangle(SaturateToInt(x), SaturateToInt(y), SaturateToInt(w), SaturateToInt(h));
+            }
+        };
+        const std::int64_t textWidth = SaturateToInt(static_cast<double>(measured.Width));
         // (1), (2): the text box and its horizontal start.
-        Rectangle textBox(textOffset.X, textOffset.Y, bounds.Width, bounds.Height);
+        Box textBox{textOffset.X, textOffset.Y, bounds.Width, bounds.Height};
         if (textAlign == HorizontalAlignment::Left)
-            textBox.X += 10;
+            textBox.x += 10;
         else if (textAlign == HorizontalAlignment::Right)
-            textBox.X = textOffset.X - 10;
+            textBox.x = std::int64_t{textOffset.X} - 10;
 
         // (3): the image box, and the room the text leaves for it.
         if (image) {
-            const int iw = imageSize.Width, ih = imageSize.Height;
-            auto centreOffset = [](int inner, int outer) { return RoundHalfToEven(outer / 2.0 - inner / 2.0); };
-            auto stackShift = [&] { return static_cast<int>(ih + measured.Height) / 3; };
-            Rectangle imageBox(imageOffset.X, imageOffset.Y, iw, ih);
+            const std::int64_t iw = imageSize.Width, ih = imageSize.Height;
+            auto centreOffset = [](std::int64_t inner, std::int64_t outer) {
+                return RoundHalfToEven(static_cast<double>(outer) / 2.0 - static_cast<double>(inner) / 2.0);
+            };
+            auto stackShift = [&] {
+                return std::int64_t{SaturateToInt(static_cast<double>(ih) + measured.Height)} / 3;
+            };
+            Box imageBox{imageOffset.X, imageOffset.Y, iw, ih};
             switch (imageAlign) {
                 case HorizontalAlignment::Left:
-                    if (!imageOnTop && textAlign == HorizontalAlignment::Left) textBox.X += iw + 5;
-                    imageBox.X += 10;
+                    if (!imageOnTop && textAlign == HorizontalAlignment::Left) textBox.x += iw + 5;
+                    imageBox.x += 10;
                     break;
                 case HorizontalAlignment::Right:
-                    if (!imageOnTop && textAlign == HorizontalAlignment::Right) textBox.X -= iw + 5;
-                    imageBox.X = bounds.Width - (iw + imageBox.X + 10);
+                    if (!imageOnTop && textAlign == HorizontalAlignment::Right) textBox.x -= iw + 5;
+                    imageBox.x = bounds.Width - (iw + imageBox.x + 10);
                     break;
                 case HorizontalAlignment::Center:
-                    imageBox.X += centreOffset(iw, bounds.Width);
+                    imageBox.x += centreOffset(iw, bounds.Width);
                     break;
             }
-            imageBox.Y += centreOffset(ih, bounds.Height);
+            imageBox.y += centreOffset(ih, bounds.Height);
             if (imageOnTop && !text.empty()) {
-                const int d = stackShift();
-                imageBox.Y -= d;
-                textBox.Y += d;
+                const std::int64_t d = stackShift();
+                imageBox.y -= d;
+                textBox.y += d;
             } else if (imageAlign == HorizontalAlignment::Center && textAlign == HorizontalAlignment::Center) {
                 if (bounds.Width > textWidth) {
-                    textBox.X += iw / 2;
-                    textBox.X += textOffset.X;
-                    textBox.X += 2;
-                    imageBox.X -= textWidth / 2;
-                    imageBox.X -= 1;
-                    imageBox.X += imageOffset.X;
+                    textBox.x += iw / 2;
+                    textBox.x += textOffset.X;
+                    textBox.x += 2;
+                    imageBox.x -= textWidth / 2;
+                    imageBox.x -= 1;
+                    imageBox.x += imageOffset.X;
                 } else {
-                    const int d = stackShift();
-                    imageBox.Y -= d;
-                    textBox.Y += d;
+                    const std::int64_t d = stackShift();
+                    imageBox.y -= d;
+                    textBox.y += d;
                 }
             }
-            imageBox.Offset(bounds.X, bounds.Y);
-            g.DrawImage(*image, imageBox);
+            imageBox.x += bounds.X;
+            imageBox.y += bounds.Y;
+            g.DrawImage(*image, imageBox.ToRectangle());
         }
 
         // (4): the text, inside the padding, centred vertically.
-        textBox = Rectangle(textBox.X + padding.Left, textBox.Y + padding.Top,
-                            textBox.Width - (padding.Left + padding.Right),
-                            textBox.Height - (padding.Top + padding.Bottom));
-        textBox.Offset(bounds.X, bounds.Y);
+        textBox = Box{textBox.x + padding.Left + bounds.X, textBox.y + padding.Top + bounds.Y,
+                      textBox.w - (std::int64_t{padding.Left} + padding.Right),
+                      textBox.h - (std::int64_t{padding.Top} + padding.Bottom)};
         g.SetTextRenderingHint(hint);
         System::Drawing::StringFormat format(System::Drawing::StringFormatFlags::LineLimit);
         format.SetAlignment(textAlign == HorizontalAlignment::Left    ? StringAlignment::Near
@@ -402,7 +451,7 @@ void GraphicsHelper::DrawTextImage(Graphics& g, const std::string& text, Color f
                                                                       : StringAlignment::Center);
         format.SetLineAlignment(StringAlignment::Center);
         SolidBrush brush(foreColor);
-        g.DrawString(text, font, brush, RectangleF(textBox), &format);
+        g.DrawString(text, font, brush, RectangleF(textBox.ToRectangle()), &format);
     } catch (const std::exception&) {
         // A text that cannot be laid out or an image that cannot be drawn
         // leaves this paint without them; nothing is reported to the caller.

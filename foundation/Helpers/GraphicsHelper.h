@@ -69,6 +69,11 @@ public:
     static void DrawRoundBorder(System::Drawing::Graphics& g, const System::Drawing::Brush& brush,
                                 System::Drawing::Rectangle rect, int radius, int thickness,
                                 System::Drawing::Drawing2D::DashStyle style, const Suite::CustomizableEdges* edges);
+    // A border or band thicker than the rectangle it is drawn in covers it
+    // whole: a thickness bounded by twice the rectangle's larger side (plus
+    // a pixel) paints the same pixels, and no path or pen meets a huge
+    // width. Negative thicknesses become 0. The border painters apply it.
+    static int BoundThickness(int thickness, System::Drawing::Rectangle rect);
     // A rectangular border inside rect: a 1-pixel border strokes (X, Y,
     // Width - 1, Height - 1), a thicker one the rectangle moved in by half the
     // thickness (integer) and reduced by the thickness. Nothing below 1.

@@ -275,8 +275,12 @@ int ShadowDecoration::CornerBits() const {
 }
 
 void ShadowDecoration::Draw(Graphics& g, Rectangle bounds) {
-    const Rectangle area(bounds.X - Shadow_.Left, bounds.Y - Shadow_.Top, bounds.Width + Shadow_.Left + Shadow_.Right,
-                         bounds.Height + Shadow_.Top + Shadow_.Bottom);
+    // Saturated: the shadow's padding may be extreme.
+    using System::Drawing::Detail::AddSaturated;
+    using System::Drawing::Detail::SubtractSaturated;
+    const Rectangle area = Rectangle::FromLTRB(
+        SubtractSaturated(bounds.X, Shadow_.Left), SubtractSaturated(bounds.Y, Shadow_.Top),
+        AddSaturated(bounds.GetRight(), Shadow_.Right), AddSaturated(bounds.GetBottom(), Shadow_.Bottom));
     if (area.Width <= 0 || area.Height <= 0) return;
     if (!imageValid_ || !image_ || imageSize_ != area.GetSize() || imageCorners_ != CornerBits())
         RebuildImage(area.Width, area.Height);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/componentmodel/TypeRegistry.h"
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/drawing/TextFormatFlags.h"
@@ -305,7 +306,7 @@ int ListBox::HorizontalExtent() {
 int ListBox::ApplyIntegralHeight(int height) const {
     if (!IntegralHeight_) return height;
     const Padding nc = GetNonClientEdge();
-    const int client = height - nc.GetVertical();
+    const int client = System::Drawing::Detail::SubtractSaturated(height, nc.GetVertical());  // height may be extreme
     const int h = GetItemHeight();
     if (client <= h) return height;
     return height - client % h;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 
 #include "platform/componentmodel/EnumConverter.h"
 #include "platform/componentmodel/TypeRegistry.h"
 #include "platform/drawing/Bitmap.h"
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/ImageAnimator.h"
 #include "platform/drawing/Pen.h"
@@ -259,8 +261,12 @@ void PictureBox::OnParentChanged(EventArgs& e) {
 // ---- layout and painting --------------------------------------------------------------------------
 
 Rectangle PictureBox::GetImageRectangle(const Image* image, Rectangle bounds, Padding padding, PictureBoxSizeMode mode) {
-    Rectangle r(bounds.X + padding.Left, bounds.Y + padding.Top, bounds.Width - (padding.Left + padding.Right),
-                bounds.Height - (padding.Top + padding.Bottom));
+    // In 64 bits, saturated: a padding may be extreme.
+    using System::Drawing::Detail::SaturateToInt;
+    Rectangle r(SaturateToInt(std::int64_t{bounds.X} + padding.Left),
+                SaturateToInt(std::int64_t{bounds.Y} + padding.Top),
+                SaturateToInt(std::int64_t{bounds.Width} - (std::int64_t{padding.Left} + padding.Right)),
+                SaturateToInt(std::int64_t{bounds.Height} - (std::int64_t{padding.Top} + padding.Bottom)));
     if (!image || mode == PictureBoxSizeMode::StretchImage) return r;
     const int iw = image->GetWidth(), ih = image->GetHeight();
     switch (mode) {
@@ -270,8 +276,8 @@ Rectangle PictureBox::GetImageRectangle(const Image* image, Rectangle bounds, Pa
             r.Height = ih;
             break;
         case PictureBoxSizeMode::CenterImage:
-            r.X = RoundHalfEven(r.X + (r.Width - iw) / 2.0);
-            r.Y = RoundHalfEven(r.Y + (r.Height - ih) / 2.0);
+            r.X = RoundHalfEven(r.X + (static_cast<double>(r.Width) - iw) / 2.0);
+            r.Y = RoundHalfEven(r.Y + (static_cast<double>(r.Height) - ih) / 2.0);
             r.Width = iw;
             r.Height = ih;
             break;
@@ -280,8 +286,8 @@ Rectangle PictureBox::GetImageRectangle(const Image* image, Rectangle bounds, Pa
                                          static_cast<float>(bounds.Height) / static_cast<float>(ih));
             r.Width = RoundHalfEven(static_cast<float>(iw) * scale);
             r.Height = RoundHalfEven(static_cast<float>(ih) * scale);
-            r.X = RoundHalfEven((bounds.Width - r.Width) / 2.0);
-            r.Y = RoundHalfEven((bounds.Height - r.Height) / 2.0);
+            r.X = RoundHalfEven((static_cast<double>(bounds.Width) - r.Width) / 2.0);
+            r.Y = RoundHalfEven((static_cast<double>(bounds.Height) - r.Height) / 2.0);
             break;
         }
         default:

@@ -4,6 +4,7 @@
 
 #include "platform/componentmodel/ConverterText.h"
 #include "platform/componentmodel/TypeRegistry.h"
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/GraphicsStateGuard.h"
 #include "platform/drawing/KnownColor.h"
@@ -347,7 +348,7 @@ Rectangle TabControl::GetTabRect(int index) const {
 
 Rectangle TabControl::PageFrame() const {
     const Size c = GetClientSize();
-    const int strip = TabThickness() + kStripInset;
+    const int strip = System::Drawing::Detail::AddSaturated(TabThickness(), kStripInset);  // ItemSize may be extreme
     Rectangle r;
     switch (Alignment_) {
         case TabAlignment::Top: r = Rectangle(0, strip, c.Width, c.Height - strip); break;

@@ -3,6 +3,7 @@
 // and selection, the decimal up-down ranges and the track bar.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,6 +236,36 @@ TEST_F(ValueEntryTest, TrackBarsClampTheirValueAndFollowThePointer) {
     Pump(1000);
     input.Click({211, 12});
     EXPECT_EQ(log, (std::vector<std::string>{"Scroll", "ValueChanged 0", "Scroll", "ValueChanged 100"}));
+}
+
+TEST_F(ValueEntryTest, TrackBarWithTheWidestRangePlacesItsThumbAndStepsWithoutOverflow) {
+    auto* bar = form.Controls().Add(std::make_unique<Orva2TrackBar>());
+    bar->SetBounds(0, 0, 220, 24);  // an 18-pixel thumb on 202 pixels of travel
+    bar->SetMinimum(std::numeric_limits<int>::min());
+    bar->SetMaximum(std::numeric_limits<int>::max());
+    struct Case {
+        int value;
+        int thumbX;
+    };
+    for (const Case& c : {Case{std::numeric_limits<int>::min(), 0}, Case{0, 101},
+                          Case{std::numeric_limits<int>::max(), 202}}) {
+        bar->SetValue(c.value);
+        EXPECT_EQ(bar->GetThumbRectangle().X, c.thumbX) << c.value;
+    }
+    form.Show();
+    bar->Focus();
+    InputDriver input(form);
+    bar->SetLargeChange(std::numeric_limits<int>::max());
+    input.KeyDown(Keys::PageUp);
+    input.KeyUp(Keys::PageUp);
+    EXPECT_EQ(bar->GetValue(), std::numeric_limits<int>::max());
+    bar->SetValue(std::numeric_limits<int>::min());
+    input.KeyDown(Keys::PageDown);
+    input.KeyUp(Keys::PageDown);
+    EXPECT_EQ(bar->GetValue(), std::numeric_limits<int>::min());
+    // The pointer at the far end of the travel reaches Maximum.
+    input.Click({211, 12});
+    EXPECT_EQ(bar->GetValue(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -271,6 +271,33 @@ TEST_F(ProgressBarTest, ProgressRectangleInBothOrientations) {
     }
 }
 
+// Undefined values of the bar's own enum properties are kept and painted as
+// the property's default; a bar far larger than a layer paints what shows.
+TEST_F(ProgressBarTest, UndefinedEnumsPaintAsTheDefaultAndAHugeBarPaintsWhatShows) {
+    HBar* bar = AddSolid();
+    bar->SetProgressBrushMode(BrushMode::Gradient);
+    bar->SetProgressColor2(Color::Blue);
+    bar->SetShowPercentage(true);
+    bar->SetValue(60);
+    auto expected = Render(*bar);
+    bar->SetGradientMode(static_cast<LinearGradientMode>(99));
+    bar->SetTextAlign(static_cast<System::Windows::Forms::HorizontalAlignment>(-1));
+    bar->SetTextRenderingHint(static_cast<System::Drawing::Text::TextRenderingHint>(INT_MIN));
+    EXPECT_EQ(static_cast<int>(bar->GetGradientMode()), 99);
+    EXPECT_EQ(static_cast<int>(bar->GetTextAlign()), -1);
+    auto shot = Render(*bar);
+    for (int y = 0; y < 30; y += 3)
+        for (int x = 0; x < 300; x += 3) ASSERT_EQ(shot->GetPixel(x, y), expected->GetPixel(x, y)) << x << ", " << y;
+
+    HBar* huge = AddSolid();
+    huge->SetBorderRadius(8);
+    huge->SetSize(Size(System::Windows::Forms::Control::GetMaxExtent(), 30));
+    huge->SetValue(50);
+    System::Drawing::Bitmap part(300, 30);
+    huge->DrawToBitmap(part, Rectangle(0, 0, 300, 30));
+    ExpectPixel(part, 150, 15, Color::Red);
+}
+
 TEST_F(ProgressBarTest, BrushModes) {
     const Color a = Color::FromArgb(255, 0, 0), b = Color::FromArgb(0, 0, 255);
     HBar* bar = AddSolid();

@@ -60,9 +60,11 @@ using System::Drawing::Size;
 
 namespace {
 
-// The classes under test. The platform's own controls live in the forms
-// namespace; widen this to take the library's classes too.
-bool IsFuzzedClass(const Type& type) { return type.GetNamespace() == "System.Windows.Forms"; }
+// The classes under test: the platform's own controls (the forms namespace)
+// and the library's (its controls namespace).
+bool IsFuzzedClass(const Type& type) {
+    return type.GetNamespace() == "System.Windows.Forms" || type.GetNamespace() == "Orva.Qiv.WinForms";
+}
 
 // Properties that the platform documents as refusing to be read or written
 // in some states with InvalidOperationException (a list view's TopItem

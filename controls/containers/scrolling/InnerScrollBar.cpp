@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "foundation/Helpers/ControlProperty.h"
@@ -10,12 +11,15 @@
 #include "foundation/Native/WinApi.h"
 #include "foundation/Suite/SuitePalette.h"
 #include "platform/componentmodel/TypeRegistry.h"
+#include "platform/drawing/Detail/Saturate.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/system/Exception.h"
 
 namespace Orva::Qiv::WinForms {
 
 using System::Drawing::Color;
+using System::Drawing::Detail::AddSaturated;
+using System::Drawing::Detail::SubtractSaturated;
 using System::Drawing::Point;
 using System::Drawing::Rectangle;
 using System::Windows::Forms::BoundsSpecified;
@@ -257,10 +261,10 @@ void InnerScrollBar::LayoutThumb() {
     thumbBounds_ = Rectangle(client.X, client.Y, width, height);
     grabOffset_ = length / 2;
     if (IsVertical()) {
-        thumbMaxOffset_ = client.GetBottom() - length;
+        thumbMaxOffset_ = SubtractSaturated(client.GetBottom(), length);
         thumbMinOffset_ = client.Y;
     } else {
-        thumbMaxOffset_ = client.GetRight() - length;
+        thumbMaxOffset_ = SubtractSaturated(client.GetRight(), length);
         thumbMinOffset_ = client.X;
     }
     PlaceThumbAndInvalidate();
@@ -268,7 +272,9 @@ void InnerScrollBar::LayoutThumb() {
 
 int InnerScrollBar::ThumbOffsetForValue() const {
     if (thumbBounds_.Width == 0 || thumbBounds_.Height == 0) return 0;
-    const float p = static_cast<float>(Value_ - Minimum_) / static_cast<float>(Maximum_ - Minimum_);
+    // Differences in 64 bits: the range may be wider than int holds.
+    const float p = static_cast<float>(static_cast<std::int64_t>(Value_) - Minimum_) /
+                    static_cast<float>(static_cast<std::int64_t>(Maximum_) - Minimum_);
     const int offset = RoundToInt(p * static_cast<float>(TrackLength()));
     return std::max(thumbMinOffset_, std::min(thumbMaxOffset_, offset));
 }
@@ -576,15 +582,17 @@ ScrollBarLook InnerScrollBar::GatherLook() const {
     Rectangle r = thumbBounds_;
     if (ThumbStyle_ == Enums::ThumbStyle::Inset) {
         if (IsVertical())
-            r = Rectangle(2, r.Y + 2, r.Width - 4, r.Height - 4);
+            r = Rectangle(2, AddSaturated(r.Y, 2), SubtractSaturated(r.Width, 4), SubtractSaturated(r.Height, 4));
         else
-            r = Rectangle(r.X + 2, 2, r.Width - 4, r.Height - 4);
+            r = Rectangle(AddSaturated(r.X, 2), 2, SubtractSaturated(r.Width, 4), SubtractSaturated(r.Height, 4));
     }
     look.thumb = r;
     look.client = GetClientRectangle();
     look.radius = GetBorderRadius();
-    look.thumbDiameter =
-        ThumbStyle_ == Enums::ThumbStyle::Inset ? std::max(1, look.radius - 2) * 2 : look.radius * 2;
+    // In 64 bits, saturated: the radius may be extreme.
+    const std::int64_t radius = look.radius;
+    look.thumbDiameter = System::Drawing::Detail::SaturateToInt(
+        ThumbStyle_ == Enums::ThumbStyle::Inset ? std::max<std::int64_t>(1, radius - 2) * 2 : radius * 2);
     look.edges = Shape_.GetCustomizableEdges().get();
     return look;
 }

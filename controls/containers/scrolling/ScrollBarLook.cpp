@@ -50,7 +50,7 @@ void PaintScrollBar(System::Drawing::Graphics& g, const ScrollBarLook& look, Scr
     if (look.radius > 0) {
         g.SetSmoothingMode(SmoothingMode::AntiAlias);
         g.FillPath(fillBrush,
-                   paths.track_->Get(RectangleF(look.client), static_cast<float>(look.radius * 2), look.edges));
+                   paths.track_->Get(RectangleF(look.client), static_cast<float>(look.radius) * 2.0f, look.edges));
         g.FillPath(thumbBrush,
                    paths.thumb_->Get(RectangleF(look.thumb), static_cast<float>(look.thumbDiameter), look.edges));
         if (border)
