@@ -402,6 +402,12 @@ public:
     static void ReleaseDisposedControls();
 
 protected:
+    // The BackColor set on this control, or `fallback` while none is set:
+    // for controls whose own default is a system colour (a list's Window)
+    // rather than the parent's ambient one.
+    System::Drawing::Color GetBackColorOr(System::Drawing::Color fallback) const {
+        return BackColor_.IsEmpty() ? fallback : BackColor_;
+    }
     // Used by derived classes to start with their default size (no events).
     void InitializeDefaultSize(System::Drawing::Size size);
     virtual Padding GetDefaultMargin() const { return Padding(3); }

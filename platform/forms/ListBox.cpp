@@ -254,14 +254,7 @@ void ListBox::SetDrawMode(DrawMode value) {
     Invalidate();
 }
 
-Color ListBox::GetBackColor() const {
-    return backColorSet_ ? Control::GetBackColor() : Color::FromKnownColor(KnownColor::Window);
-}
-
-void ListBox::SetBackColor(Color value) {
-    Control::SetBackColor(value);
-    backColorSet_ = !value.IsEmpty();
-}
+Color ListBox::GetBackColor() const { return GetBackColorOr(Color::FromKnownColor(KnownColor::Window)); }
 
 CreateParams ListBox::GetCreateParams() const {
     CreateParams cp = Control::GetCreateParams();

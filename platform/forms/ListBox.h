@@ -123,7 +123,6 @@ public:
 
     // Without a colour of its own: Window.
     System::Drawing::Color GetBackColor() const override;
-    void SetBackColor(System::Drawing::Color value) override;
 
     static constexpr int DefaultWidth = 120;
     static constexpr int DefaultHeight = 96;
@@ -201,7 +200,6 @@ private:
     int widest_ = 0;
     bool widestStale_ = false;
     int updateCount_ = 0;
-    bool backColorSet_ = false;
     Detail::RowScroll scroll_{*this, ScrollCallbacks()};
 };
 

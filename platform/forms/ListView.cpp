@@ -313,14 +313,7 @@ void ListView::SetHeaderStyle(ColumnHeaderStyle value) {
     ContentChanged();
 }
 
-Color ListView::GetBackColor() const {
-    return backColorSet_ ? Control::GetBackColor() : Color::FromKnownColor(KnownColor::Window);
-}
-
-void ListView::SetBackColor(Color value) {
-    Control::SetBackColor(value);
-    backColorSet_ = !value.IsEmpty();
-}
+Color ListView::GetBackColor() const { return GetBackColorOr(Color::FromKnownColor(KnownColor::Window)); }
 
 CreateParams ListView::GetCreateParams() const {
     CreateParams cp = Control::GetCreateParams();

@@ -171,7 +171,6 @@ public:
 
     // Without a colour of its own: Window.
     System::Drawing::Color GetBackColor() const override;
-    void SetBackColor(System::Drawing::Color value) override;
 
     EventHandler SelectedIndexChanged;
     ListViewItemSelectionChangedEventHandler ItemSelectionChanged;
@@ -269,7 +268,6 @@ private:
     bool Scrollable_ = true;
     BorderStyle BorderStyle_ = BorderStyle::Fixed3D;
     ColumnHeaderStyle HeaderStyle_ = ColumnHeaderStyle::Clickable;
-    bool backColorSet_ = false;
 
     int focused_ = -1;
     int anchor_ = -1;

@@ -208,13 +208,7 @@ void TextBoxBase::SetHideSelection(bool value) {
 }
 
 Color TextBoxBase::GetBackColor() const {
-    if (backColorSet_) return Control::GetBackColor();
-    return Color::FromKnownColor(ReadOnly_ ? KnownColor::Control : KnownColor::Window);
-}
-
-void TextBoxBase::SetBackColor(Color value) {
-    Control::SetBackColor(value);
-    backColorSet_ = !value.IsEmpty();
+    return GetBackColorOr(Color::FromKnownColor(ReadOnly_ ? KnownColor::Control : KnownColor::Window));
 }
 
 int TextBoxBase::GetLineHeight() const { return std::max(1, GetFont().GetHeight()); }

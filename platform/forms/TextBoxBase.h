@@ -133,7 +133,6 @@ public:
 
     // Without a colour of its own: Window, or Control while read-only.
     System::Drawing::Color GetBackColor() const override;
-    void SetBackColor(System::Drawing::Color value) override;
 
     // The height that shows one line of the font within the border.
     int GetPreferredHeight() const;
@@ -255,7 +254,6 @@ private:
     bool ReadOnly_ = false;
     int MaxLength_ = 32767;
     bool HideSelection_ = true;
-    bool backColorSet_ = false;
 
     std::size_t caret_ = 0;
     std::size_t anchor_ = 0;

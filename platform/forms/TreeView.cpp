@@ -138,14 +138,7 @@ void TreeView::SetBorderStyle(BorderStyle value) {
     Relayout();
 }
 
-Color TreeView::GetBackColor() const {
-    return backColorSet_ ? Control::GetBackColor() : Color::FromKnownColor(KnownColor::Window);
-}
-
-void TreeView::SetBackColor(Color value) {
-    Control::SetBackColor(value);
-    backColorSet_ = !value.IsEmpty();
-}
+Color TreeView::GetBackColor() const { return GetBackColorOr(Color::FromKnownColor(KnownColor::Window)); }
 
 CreateParams TreeView::GetCreateParams() const {
     CreateParams cp = Control::GetCreateParams();

@@ -89,7 +89,6 @@ public:
 
     // Without a colour of its own: Window.
     System::Drawing::Color GetBackColor() const override;
-    void SetBackColor(System::Drawing::Color value) override;
 
     static constexpr int DefaultWidth = 121;
     static constexpr int DefaultHeight = 97;
@@ -163,7 +162,6 @@ private:
     BorderStyle BorderStyle_ = BorderStyle::Fixed3D;
     std::string PathSeparator_ = "\\";
     int updateCount_ = 0;
-    bool backColorSet_ = false;
     Detail::RowScroll scroll_{*this, ScrollCallbacks()};
 };
 
