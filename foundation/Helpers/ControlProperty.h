@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/forms/Control.h"
+#include "platform/forms/Detail/StoreAndInvalidate.h"
 
 namespace Orva::Qiv::WinForms::Helpers {
 
@@ -28,10 +29,7 @@ public:
     // state or decoration object): without one it only stores.
     template <class T, class V>
     static bool Store(System::Windows::Forms::Control* control, T& field, V&& value) {
-        if (field == value) return false;
-        field = std::forward<V>(value);
-        if (control) control->Invalidate();
-        return true;
+        return System::Windows::Forms::Detail::StoreAndInvalidate(control, field, std::forward<V>(value));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/forms/Detail/NavigationKeys.h"
+#include "platform/forms/Detail/StoreAndInvalidate.h"
 #include "platform/forms/HScrollBar.h"
 #include "platform/forms/SystemInformation.h"
 #include "platform/forms/VScrollBar.h"
@@ -145,17 +146,9 @@ void DataGridView::SetBorderStyle(BorderStyle value) {
     OnBorderStyleChanged(e);
 }
 
-void DataGridView::SetBackgroundColor(Color value) {
-    if (value == BackgroundColor_) return;
-    BackgroundColor_ = value;
-    Invalidate();
-}
+void DataGridView::SetBackgroundColor(Color value) { Detail::StoreAndInvalidate(this, BackgroundColor_, value); }
 
-void DataGridView::SetGridColor(Color value) {
-    if (value == GridColor_) return;
-    GridColor_ = value;
-    Invalidate();
-}
+void DataGridView::SetGridColor(Color value) { Detail::StoreAndInvalidate(this, GridColor_, value); }
 
 void DataGridView::SetColumnHeadersVisible(bool value) {
     if (value == ColumnHeadersVisible_) return;

@@ -15,6 +15,7 @@
 #include "platform/forms/Detail/InvalidIndex.h"
 #include "platform/forms/Detail/NavigationKeys.h"
 #include "platform/forms/Detail/ScrollRange.h"
+#include "platform/forms/Detail/StoreAndInvalidate.h"
 #include "platform/forms/SystemInformation.h"
 #include "platform/native/HandleTable.h"
 #include "platform/native/NativeConstants.h"
@@ -270,17 +271,9 @@ void ListView::SetView(View value) {
     ContentChanged();
 }
 
-void ListView::SetFullRowSelect(bool value) {
-    if (value == FullRowSelect_) return;
-    FullRowSelect_ = value;
-    Invalidate();
-}
+void ListView::SetFullRowSelect(bool value) { Detail::StoreAndInvalidate(this, FullRowSelect_, value); }
 
-void ListView::SetGridLines(bool value) {
-    if (value == GridLines_) return;
-    GridLines_ = value;
-    Invalidate();
-}
+void ListView::SetGridLines(bool value) { Detail::StoreAndInvalidate(this, GridLines_, value); }
 
 void ListView::SetMultiSelect(bool value) {
     if (value == MultiSelect_) return;

@@ -18,6 +18,7 @@
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/forms/Detail/NavigationKeys.h"
 #include "platform/forms/Detail/ScrollRange.h"
+#include "platform/forms/Detail/StoreAndInvalidate.h"
 #include "platform/forms/Detail/TextRowFlags.h"
 #include "platform/forms/Detail/Utf8.h"
 #include "platform/forms/SystemInformation.h"
@@ -201,11 +202,7 @@ void TextBoxBase::SetMaxLength(int value) {
     MaxLength_ = value;
 }
 
-void TextBoxBase::SetHideSelection(bool value) {
-    if (value == HideSelection_) return;
-    HideSelection_ = value;
-    Invalidate();
-}
+void TextBoxBase::SetHideSelection(bool value) { Detail::StoreAndInvalidate(this, HideSelection_, value); }
 
 Color TextBoxBase::GetBackColor() const {
     return GetBackColorOr(Color::FromKnownColor(ReadOnly_ ? KnownColor::Control : KnownColor::Window));

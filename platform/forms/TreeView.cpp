@@ -12,6 +12,7 @@
 #include "platform/forms/Detail/BorderStyleBits.h"
 #include "platform/forms/Detail/EnumArgument.h"
 #include "platform/forms/Detail/NavigationKeys.h"
+#include "platform/forms/Detail/StoreAndInvalidate.h"
 #include "platform/forms/Detail/TextRowFlags.h"
 #include "platform/native/NativeConstants.h"
 #include "platform/system/Exception.h"
@@ -111,11 +112,7 @@ void TreeView::SetIndent(int value) {
     Relayout();
 }
 
-void TreeView::SetShowPlusMinus(bool value) {
-    if (value == ShowPlusMinus_) return;
-    ShowPlusMinus_ = value;
-    Invalidate();
-}
+void TreeView::SetShowPlusMinus(bool value) { Detail::StoreAndInvalidate(this, ShowPlusMinus_, value); }
 
 void TreeView::SetShowRootLines(bool value) {
     if (value == ShowRootLines_) return;
