@@ -939,7 +939,9 @@ TEST_F(ProgressBarTest, RepaintsReuseTheKeptPartOnlyWhenNothingOfItChanged) {
             }
         EXPECT_EQ(differing, 0);
         // Each change shows (so the kept layer could have been wrong).
-        if (change.apply != changes[0].apply) EXPECT_GT(changed, 0);
+        if (change.apply != changes[0].apply) {
+            EXPECT_GT(changed, 0);
+        }
         bar->Dispose();
         other->Dispose();
     }

@@ -284,13 +284,13 @@ TEST(GraphicsStateTest, RestoreDrawsUnderTheSavedClipAndTransform) {
         g->Restore(again);
         g->FillRectangle(SolidBrush(second), 0, 10, 20, 10);
         g.reset();
-        ExpectPixel(b, 2, 0, Opaque);
-        ExpectPixel(b, 11, 9, Opaque);
-        ExpectPixel(b, 1, 5, None);
-        ExpectPixel(b, 12, 5, None);
-        ExpectPixel(b, 2, 10, second);
-        ExpectPixel(b, 11, 19, second);
-        ExpectPixel(b, 12, 15, None);
+        // Inside the saved clip's corners, and just outside its sides.
+        const struct {
+            int x, y;
+            Color color;
+        } probes[] = {{2, 0, Opaque},  {11, 9, Opaque},  {1, 5, None},  {12, 5, None},
+                      {2, 10, second}, {11, 19, second}, {12, 15, None}};
+        for (const auto& p : probes) ExpectPixel(b, p.x, p.y, p.color);
     }
 }
 
