@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "foundation/Helpers/GraphicsHelper.h"
 #include "platform/drawing/Detail/Saturate.h"
@@ -32,31 +33,72 @@ using System::Drawing::Drawing2D::SmoothingMode;
 
 namespace {
 
+// What a layer was last painted with: the part's outline (one shared path
+// is one geometry; holding it keeps another from taking its address) and
+// brush over the client rectangle, at the layer's place. The same again (a
+// repaint with no change of value, colours or size) finds the pixels it
+// would paint already there.
+struct LayerContent {
+    Rectangle area, client;
+    std::shared_ptr<const GraphicsPath> part;
+    ProgressBrush brush;
+
+    bool operator==(const LayerContent& o) const {
+        return area == o.area && part == o.part && client == o.client &&
+               brush.mode == o.brush.mode && brush.color.ToArgb() == o.brush.color.ToArgb() &&
+               brush.color2.ToArgb() == o.brush.color2.ToArgb() && brush.gradientMode == o.brush.gradientMode &&
+               brush.transitionPercent == o.brush.transitionPercent;
+    }
+};
+
 // The layer a rounded progress part is painted into: one per thread, kept
 // between paints and grown to the largest part so far, so that a paint (a
-// marquee's tick) allocates nothing. A part larger than KeptPixels gets a
-// layer of its own, let go of after the paint; so does a paint that finds
-// the kept layer still in use.
-std::shared_ptr<Bitmap> ScratchLayer(int width, int height) {
-    constexpr std::int64_t KeptPixels = std::int64_t{1} << 20;
-    if (static_cast<std::int64_t>(width) * height > KeptPixels) return std::make_shared<Bitmap>(width, height);
-    thread_local std::shared_ptr<Bitmap> kept;
-    if (kept && kept.use_count() > 1) return std::make_shared<Bitmap>(width, height);
-    if (!kept || kept->GetWidth() < width || kept->GetHeight() < height) {
-        const int w = std::max(width, kept ? kept->GetWidth() : 0);
-        const int h = std::max(height, kept ? kept->GetHeight() : 0);
-        if (static_cast<std::int64_t>(w) * h > KeptPixels) return std::make_shared<Bitmap>(width, height);
-        kept = std::make_shared<Bitmap>(w, h);
-    }
+// marquee's tick) allocates nothing, with what it holds when that is known.
+struct KeptLayer {
+    std::shared_ptr<Bitmap> bitmap;
+    std::optional<LayerContent> content;
+};
+
+KeptLayer& ThreadLayer() {
+    thread_local KeptLayer kept;
     return kept;
 }
 
-// outline: the track's rounded outline (unused with a radius of 0 or less).
-void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath& outline) {
+// A layer for a part of width x height. A part larger than KeptPixels gets
+// a layer of its own, let go of after the paint; so does a paint that finds
+// the kept layer still in use. `painted` says whether the layer already
+// holds `content` (only the kept one can); otherwise the caller paints it
+// and then calls KeepLayerContent.
+std::shared_ptr<Bitmap> ScratchLayer(int width, int height, const LayerContent& content, bool& painted) {
+    constexpr std::int64_t KeptPixels = std::int64_t{1} << 20;
+    painted = false;
+    if (static_cast<std::int64_t>(width) * height > KeptPixels) return std::make_shared<Bitmap>(width, height);
+    KeptLayer& kept = ThreadLayer();
+    if (kept.bitmap && kept.bitmap.use_count() > 1) return std::make_shared<Bitmap>(width, height);
+    if (!kept.bitmap || kept.bitmap->GetWidth() < width || kept.bitmap->GetHeight() < height) {
+        const int w = std::max(width, kept.bitmap ? kept.bitmap->GetWidth() : 0);
+        const int h = std::max(height, kept.bitmap ? kept.bitmap->GetHeight() : 0);
+        if (static_cast<std::int64_t>(w) * h > KeptPixels) return std::make_shared<Bitmap>(width, height);
+        kept.bitmap = std::make_shared<Bitmap>(w, h);
+        kept.content.reset();
+    }
+    painted = kept.content && *kept.content == content;
+    // Claimed again once painted: a paint that throws half way leaves the
+    // content unknown.
+    if (!painted) kept.content.reset();
+    return kept.bitmap;
+}
+
+void KeepLayerContent(const std::shared_ptr<Bitmap>& layer, const LayerContent& content) {
+    KeptLayer& kept = ThreadLayer();
+    if (layer == kept.bitmap) kept.content = content;
+}
+
+// outline: the track's rounded outline (null with a radius of 0 or less).
+void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath* outline) {
     const Rectangle part = look.progress;
-    std::unique_ptr<System::Drawing::Brush> brush = look.brush.Create(look.client);
     if (look.radius <= 0) {
-        g.FillRectangle(*brush, part);
+        g.FillRectangle(*look.brush.Create(look.client), part);
         return;
     }
     // The part, rounded at both ends, goes into a transparent layer; the
@@ -66,9 +108,9 @@ void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath&
     // that a layer of the bar's size would be transparent and change
     // nothing, so the fill is clipped to it and gives the same pixels.
     const float size = static_cast<float>(look.radius) * 2.0f;
-    const GraphicsPath partPath = GraphicsHelper::RoundRect(GraphicsHelper::SmoothRect(RectangleF(part)), size,
-                                                            look.edges);
-    const RectangleF reach = partPath.GetBounds();
+    const RectangleF partRect = GraphicsHelper::SmoothRect(RectangleF(part));
+    const std::shared_ptr<const GraphicsPath> partPath = GraphicsHelper::SharedRoundRect(partRect, size, look.edges);
+    const RectangleF reach = partPath->GetBounds();
     // The layer also covers only what the clip lets through, and no more than
     // a layer can hold: a bar too large for one paints its top-left part.
     using System::Drawing::Detail::SaturateToInt;
@@ -79,8 +121,10 @@ void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath&
     const Rectangle area = OffscreenLayer::Bounds(Rectangle::FromLTRB(left, top, right, bottom),
                                                   Rectangle::Intersect(look.client, OffscreenLayer::VisibleBounds(g)));
     if (area.Width <= 0 || area.Height <= 0) return;
-    const std::shared_ptr<Bitmap> layer = ScratchLayer(area.Width, area.Height);
-    {
+    const LayerContent content{area, look.client, partPath, look.brush};
+    bool painted = false;
+    const std::shared_ptr<Bitmap> layer = ScratchLayer(area.Width, area.Height, content, painted);
+    if (!painted) {
         std::unique_ptr<Graphics> lg = Graphics::FromImage(*layer);
         // Only the layer's top-left area.Width x area.Height is used: cleared
         // (a kept layer still holds the last part) and clipped as a layer of
@@ -89,13 +133,14 @@ void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath&
         lg->Clear(System::Drawing::Color::FromArgb(0, 0, 0, 0));
         lg->TranslateTransform(static_cast<float>(-area.X), static_cast<float>(-area.Y));
         lg->SetSmoothingMode(SmoothingMode::AntiAlias);
-        lg->FillPath(*brush, partPath);
+        lg->FillPath(*look.brush.Create(look.client), *partPath);
     }
+    KeepLayerContent(layer, content);
     System::Drawing::TextureBrush texture(layer);
     texture.TranslateTransform(static_cast<float>(area.X), static_cast<float>(area.Y));
     System::Drawing::GraphicsStateGuard keep(g);
     g.IntersectClip(area);
-    g.FillPath(texture, outline);
+    g.FillPath(texture, *outline);
 }
 
 void PaintText(Graphics& g, const ProgressBarLook& look) {
@@ -117,19 +162,19 @@ void PaintProgressBar(Graphics& g, const ProgressBarLook& look) {
     const int radius = look.radius;
 
     // The track's outline (radius above 0): filled, then the progress part's clip.
-    GraphicsPath outline;
+    std::shared_ptr<const GraphicsPath> outline;
     if (radius > 0)
-        outline = GraphicsHelper::RoundRect(GraphicsHelper::SmoothRect(RectangleF(client)),
-                                            static_cast<float>(radius) * 2.0f, look.edges);
+        outline = GraphicsHelper::SharedRoundRect(GraphicsHelper::SmoothRect(RectangleF(client)),
+                                                  static_cast<float>(radius) * 2.0f, look.edges);
     SolidBrush fill(look.fillColor);
     if (radius <= 0) {
         g.FillRectangle(fill, client);
     } else {
         g.SetSmoothingMode(SmoothingMode::AntiAlias);
-        g.FillPath(fill, outline);
+        g.FillPath(fill, *outline);
     }
 
-    if (look.showProgress) PaintProgress(g, look, outline);
+    if (look.showProgress) PaintProgress(g, look, outline.get());
 
     if (look.borderThickness > 0) {
         SolidBrush border(look.borderColor);

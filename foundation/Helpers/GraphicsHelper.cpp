@@ -111,25 +111,73 @@ GraphicsPath GraphicsHelper::RoundRect(RectangleF rect, float size, const Suite:
     return path;
 }
 
-GraphicsPath GraphicsHelper::RoundBorderRect(Rectangle rect, float radius, float thickness,
-                                             const Suite::CustomizableEdges* edges) {
-    RectangleF r(static_cast<float>(rect.X), static_cast<float>(rect.Y), static_cast<float>(rect.Width) - 1.0f,
-                 static_cast<float>(rect.Height) - 1.0f);
-    if (thickness == 1.0f) return RoundRect(r, radius * 2.0f, edges);
+std::shared_ptr<const GraphicsPath> GraphicsHelper::SharedRoundRect(RectangleF rect, float size,
+                                                                    const Suite::CustomizableEdges* edges) {
+    // The outline depends on the rectangle, the size and which corners are
+    // rounded. A few entries cover what one paint asks for (a track, its
+    // part, its border) and a form of equal controls.
+    struct Entry {
+        RectangleF rect;
+        float size = 0.0f;
+        int corners = -1;
+        std::uint64_t used = 0;
+        std::shared_ptr<const GraphicsPath> path;
+    };
+    constexpr std::size_t Kept = 16;
+    thread_local Entry entries[Kept];
+    thread_local std::uint64_t clock = 0;
+    const int corners = !edges ? 15
+                               : (edges->GetTopLeft() ? 1 : 0) | (edges->GetTopRight() ? 2 : 0) |
+                                     (edges->GetBottomRight() ? 4 : 0) | (edges->GetBottomLeft() ? 8 : 0);
+    Entry* oldest = &entries[0];
+    for (Entry& e : entries) {
+        if (e.path && e.corners == corners && e.size == size && e.rect == rect) {
+            e.used = ++clock;
+            return e.path;
+        }
+        if (e.used < oldest->used) oldest = &e;
+    }
+    oldest->rect = rect;
+    oldest->size = size;
+    oldest->corners = corners;
+    oldest->used = ++clock;
+    oldest->path = std::make_shared<const GraphicsPath>(RoundRect(rect, size, edges));
+    return oldest->path;
+}
+
+namespace {
+
+// RoundBorderRect's rectangle and corner size.
+void BorderOutline(Rectangle rect, float radius, float thickness, RectangleF& r, float& size) {
+    r = RectangleF(static_cast<float>(rect.X), static_cast<float>(rect.Y), static_cast<float>(rect.Width) - 1.0f,
+                   static_cast<float>(rect.Height) - 1.0f);
+    size = radius * 2.0f;
+    if (thickness == 1.0f) return;
     r.X += thickness / 2.0f;
     r.Y += thickness / 2.0f;
     r.Width -= thickness;
     r.Height -= thickness;
-    return RoundRect(r, radius * 2.0f - 1.0f, edges);
+    size = radius * 2.0f - 1.0f;
+}
+
+}  // namespace
+
+GraphicsPath GraphicsHelper::RoundBorderRect(Rectangle rect, float radius, float thickness,
+                                             const Suite::CustomizableEdges* edges) {
+    RectangleF r;
+    float size = 0.0f;
+    BorderOutline(rect, radius, thickness, r, size);
+    return RoundRect(r, size, edges);
 }
 
 void GraphicsHelper::DrawRoundBorder(Graphics& g, const Brush& brush, Rectangle rect, int radius, int thickness,
                                      DashStyle style, const Suite::CustomizableEdges* edges) {
     if (thickness < 1) return;
     thickness = BoundThickness(thickness, rect);
-    GraphicsPath path =
-        RoundBorderRect(rect, static_cast<float>(radius), static_cast<float>(thickness), edges);
-    StrokePath(g, brush, static_cast<float>(thickness), style, path);
+    RectangleF r;
+    float size = 0.0f;
+    BorderOutline(rect, static_cast<float>(radius), static_cast<float>(thickness), r, size);
+    StrokePath(g, brush, static_cast<float>(thickness), style, *SharedRoundRect(r, size, edges));
 }
 
 void GraphicsHelper::DrawBorder(Graphics& g, const Brush& brush, Rectangle rect, int thickness, DashStyle style) {

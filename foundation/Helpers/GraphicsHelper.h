@@ -59,6 +59,12 @@ public:
     // box in its corner instead. Callers pass a size above 0.
     static System::Drawing::Drawing2D::GraphicsPath RoundRect(System::Drawing::RectangleF rect, float size,
                                                               const Suite::CustomizableEdges* edges);
+    // RoundRect from a small per-thread store of the outlines built last:
+    // a repaint asks for the same outlines again and builds none of them.
+    // The path is shared and must not be changed; it stays valid as long as
+    // the caller holds it.
+    static std::shared_ptr<const System::Drawing::Drawing2D::GraphicsPath> SharedRoundRect(
+        System::Drawing::RectangleF rect, float size, const Suite::CustomizableEdges* edges);
     // The outline a border of the thickness strokes inside rect (width and
     // height less 1; a thicker pen moved in by half its width).
     static System::Drawing::Drawing2D::GraphicsPath RoundBorderRect(System::Drawing::Rectangle rect, float radius,

@@ -10,6 +10,7 @@
 
 #include "platform/drawing/Brush.h"
 #include "platform/drawing/Detail/CairoPtr.h"
+#include "platform/drawing/Detail/MaskBlend.h"
 #include "platform/drawing/Drawing2D/GradientCache.h"
 #include "platform/drawing/Drawing2D/GraphicsPath.h"
 #include "platform/drawing/Drawing2D/LinearGradientBrush.h"
@@ -94,26 +95,6 @@ void MovePathToOrigin(cairo_path_t& path, int originX, int originY, std::vector<
             key.push_back(e[k].point.y);
         }
     }
-}
-
-// Cairo's direct fill of an opaque colour interpolates each edge pixel in
-// one step, rounding with +0x7f per 8-bit product; compositing a colour
-// through a mask multiplies and blends with +0x80 and can land one level
-// off. So an opaque fill through a coverage mask blends the same way here:
-// dst = src * a + dst * (255 - a), both products on two channels at once.
-inline std::uint32_t MulTwoChannels(std::uint32_t x, std::uint8_t a) {
-    std::uint32_t t = (x & 0xff00ffu) * a + 0x7f007fu;
-    return ((t + ((t >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
-}
-inline std::uint32_t AddTwoChannels(std::uint32_t x, std::uint32_t y) {
-    std::uint32_t t = x + y;
-    t |= 0x1000100u - ((t >> 8) & 0xff00ffu);
-    return t & 0xff00ffu;
-}
-inline std::uint32_t Lerp(std::uint32_t src, std::uint8_t a, std::uint32_t dst) {
-    const std::uint8_t na = std::uint8_t(255 - a);
-    return AddTwoChannels(MulTwoChannels(src, a), MulTwoChannels(dst, na)) |
-           AddTwoChannels(MulTwoChannels(src >> 8, a), MulTwoChannels(dst >> 8, na)) << 8;
 }
 
 // What is kept with a coverage mask, found once when it is made: the part
@@ -219,31 +200,10 @@ bool BlendOpaqueThroughMask(const PixelClip& clip, cairo_surface_t* mask, int or
     if (!dst || !cov) return false;
     if (x1 >= x2 || y1 >= y2) return true;
     const int dstStride = cairo_image_surface_get_stride(target), covStride = cairo_image_surface_get_stride(mask);
-    for (int y = y1; y < y2; ++y) {
-        auto* d = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y) * dstStride) + x1;
-        const unsigned char* c = cov + std::ptrdiff_t(y - my) * covStride + (x1 - mx);
-        int n = x2 - x1;
-        while (n > 0) {
-            // Eight pixels at once where they are all covered (the inside of
-            // a shape) or all uncovered (the inside of a stroke).
-            if (n >= 8) {
-                std::uint64_t eight = 0;
-                std::memcpy(&eight, c, 8);
-                if (eight == ~std::uint64_t(0)) {
-                    std::fill_n(d, 8, pixel);
-                    d += 8, c += 8, n -= 8;
-                    continue;
-                }
-                if (eight == 0) {
-                    d += 8, c += 8, n -= 8;
-                    continue;
-                }
-            }
-            if (*c == 0xff) *d = pixel;
-            else if (*c) *d = Lerp(pixel, *c, *d);
-            ++d, ++c, --n;
-        }
-    }
+    // The blend rounds as Cairo's direct opaque fill does (see MaskBlend.h).
+    for (int y = y1; y < y2; ++y)
+        Detail::BlendOpaqueRow(reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y) * dstStride) + x1,
+                               cov + std::ptrdiff_t(y - my) * covStride + (x1 - mx), x2 - x1, pixel);
     cairo_surface_mark_dirty_rectangle(target, x1, y1, x2 - x1, y2 - y1);
     return true;
 }
@@ -808,6 +768,9 @@ void Graphics::Restore(const Drawing2D::GraphicsState& state) {
     auto it = std::find_if(saved_.begin(), saved_.end(), [&](const SavedState& s) { return s.id == state.Id(); });
     if (it == saved_.end()) return;
     Transform_ = it->transform;
+    // The context's clip follows clip_ (every change applies it): a clip
+    // left as it was saved needs only the transform put back.
+    const bool clipKept = clip_.IsCopyOf(it->clip);
     clip_ = it->clip;
     SmoothingMode_ = it->smoothing;
     PixelOffsetMode_ = it->pixelOffset;
@@ -822,7 +785,12 @@ void Graphics::Restore(const Drawing2D::GraphicsState& state) {
     saved_.erase(it, saved_.end());
     ApplyAntialias();
     cairo_set_operator(cr_, CompositingMode_ == CompositingMode::SourceCopy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
-    ApplyClip();
+    if (clipKept) {
+        cairo_new_path(cr_);
+        ApplyMatrix();
+    } else {
+        ApplyClip();
+    }
 }
 
 // ---------------------------------------------------------------- fills

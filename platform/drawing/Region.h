@@ -86,6 +86,9 @@ public:
 
     // Same area (compared through the scans).
     bool Equals(const Region& other, const Graphics& g) const;
+    // True when both are copies of one region with no change made to either
+    // since: the same area, known without comparing it (false says nothing).
+    bool IsCopyOf(const Region& other) const { return root_ == other.root_; }
 
     // Disjoint rectangles covering the region after transforming it by matrix.
     // Exact for rectangle-only regions under a scale/translate matrix; pixel

@@ -881,3 +881,68 @@ TEST_F(ProgressBarTest, DesignerMetadata) {
     CM::UsageModeScope design(CM::LicenseUsageMode::Designtime);
     EXPECT_TRUE(bar.IsDesignMode());
 }
+
+// The rounded part's layer is kept between paints and painted again only
+// when the part, its brush or the bar's size change: each change below,
+// painted right after the bar's old look, gives the pixels of the same bar
+// painted when the kept layer last held another bar's part.
+TEST_F(ProgressBarTest, RepaintsReuseTheKeptPartOnlyWhenNothingOfItChanged) {
+    struct Change {
+        const char* what;
+        void (*apply)(HBar&);
+    } changes[] = {
+        {"nothing", [](HBar&) {}},
+        {"value", [](HBar& b) { b.SetValue(61); }},
+        {"first colour", [](HBar& b) { b.SetProgressColor(Color::FromArgb(10, 200, 30)); }},
+        {"second colour", [](HBar& b) { b.SetProgressColor2(Color::FromArgb(250, 220, 0)); }},
+        {"gradient mode", [](HBar& b) { b.SetGradientMode(LinearGradientMode::Vertical); }},
+        {"brush mode", [](HBar& b) { b.SetProgressBrushMode(BrushMode::Solid); }},
+        {"transition percent",
+         [](HBar& b) {
+             b.SetProgressBrushMode(BrushMode::SolidTransition);
+             b.SetValue(50);
+         }},
+        {"radius", [](HBar& b) { b.SetBorderRadius(6); }},
+        {"square corner", [](HBar& b) { b.GetCustomizableEdges()->SetBottomRight(false); }},
+        {"width", [](HBar& b) { b.SetSize(Size(230, 30)); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        HBar* bar = Add();
+        bar->SetSize(Size(200, 30));
+        bar->SetBorderRadius(10);
+        bar->SetProgressColor(Color::FromArgb(255, 40, 90));
+        bar->SetProgressColor2(Color::FromArgb(20, 60, 250));
+        if (change.apply == changes[6].apply) {
+            bar->SetProgressBrushMode(BrushMode::SolidTransition);
+            bar->SetValue(49);
+        } else {
+            bar->SetValue(50);
+        }
+        auto before = Render(*bar);
+        change.apply(*bar);
+        auto shot = Render(*bar);
+        // Another bar's part takes the kept layer; the bar then paints its own afresh.
+        HBar* other = Add({10, 100});
+        other->SetSize(Size(90, 20));
+        other->SetValue(70);
+        Render(*other);
+        auto expected = Render(*bar);
+        int differing = 0, changed = 0;
+        for (int y = 0; y < shot->GetHeight(); ++y)
+            for (int x = 0; x < shot->GetWidth(); ++x) {
+                if (shot->GetPixel(x, y).ToArgb() != expected->GetPixel(x, y).ToArgb() && differing++ < 3)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << Orva::Test::Argb(shot->GetPixel(x, y))
+                                  << " instead of " << Orva::Test::Argb(expected->GetPixel(x, y));
+                if (x < before->GetWidth() && before->GetPixel(x, y).ToArgb() != shot->GetPixel(x, y).ToArgb())
+                    ++changed;
+            }
+        EXPECT_EQ(differing, 0);
+        // Each change shows (so the kept layer could have been wrong).
+        if (change.apply != changes[0].apply) {
+            EXPECT_GT(changed, 0);
+        }
+        bar->Dispose();
+        other->Dispose();
+    }
+}

@@ -261,6 +261,39 @@ TEST(GraphicsStateTest, SaveRestoreAndGuard) {
     ExpectPixel(b, 0, 0, Opaque);
 }
 
+TEST(GraphicsStateTest, RestoreDrawsUnderTheSavedClipAndTransform) {
+    // Restore after a change of the transform only (the clip kept), after a
+    // narrower clip, after a reset clip and after a clip set and then set
+    // back to an equal one: each fill lands under the saved clip, at the
+    // saved transform.
+    const Color second = Color::FromArgb(255, 0, 0, 255);
+    for (int change = 0; change < 4; ++change) {
+        SCOPED_TRACE(change);
+        Bitmap b(20, 20);
+        auto g = Graphics::FromImage(b);
+        g->SetClip(Rectangle(2, 0, 10, 20));
+        GraphicsState saved = g->Save();
+        g->TranslateTransform(5, 4);
+        if (change == 1) g->IntersectClip(Rectangle(0, 0, 3, 3));
+        if (change == 2) g->ResetClip();
+        if (change == 3) g->SetClip(Rectangle(2, 0, 10, 20));
+        g->Restore(saved);
+        g->FillRectangle(SolidBrush(Opaque), 0, 0, 20, 10);
+        // A second save and restore with nothing changed in between.
+        GraphicsState again = g->Save();
+        g->Restore(again);
+        g->FillRectangle(SolidBrush(second), 0, 10, 20, 10);
+        g.reset();
+        // Inside the saved clip's corners, and just outside its sides.
+        const struct {
+            int x, y;
+            Color color;
+        } probes[] = {{2, 0, Opaque},  {11, 9, Opaque},  {1, 5, None},  {12, 5, None},
+                      {2, 10, second}, {11, 19, second}, {12, 15, None}};
+        for (const auto& p : probes) ExpectPixel(b, p.x, p.y, p.color);
+    }
+}
+
 TEST(GraphicsImageTest, DrawImageUnscaledScaledAndFromSource) {
     Bitmap src(4, 4);
     for (int y = 0; y < 4; ++y)

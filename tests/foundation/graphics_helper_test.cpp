@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "foundation/Helpers/GraphicsHelper.h"
 #include "foundation/Suite/CustomizableEdges.h"
@@ -260,6 +261,35 @@ TEST(GraphicsHelperOutlines, RoundRectStartsEachCornerWhereItsBoxSays) {
     EXPECT_NEAR(square.GetPathPoints()[0].Y, 0.5f, 1e-5);
     EXPECT_EQ(square.GetPathTypes().back() & static_cast<int>(D2::PathPointType::CloseSubpath),
               static_cast<int>(D2::PathPointType::CloseSubpath));
+}
+
+TEST(GraphicsHelperOutlines, SharedRoundRectIsRoundRectKeptPerRectangleSizeAndCorners) {
+    auto same = [](const D2::GraphicsPath& a, const D2::GraphicsPath& b) {
+        return a.GetPathPoints() == b.GetPathPoints() && a.GetPathTypes() == b.GetPathTypes();
+    };
+    CustomizableEdges squareTopLeft;
+    squareTopLeft.SetTopLeft(false);
+    CustomizableEdges alsoSquareTopLeft;
+    alsoSquareTopLeft.SetTopLeft(false);
+    const RectangleF rect(0.5f, 1.0f, 40.0f, 30.0f);
+    auto rounded = GraphicsHelper::SharedRoundRect(rect, 20.0f, nullptr);
+    auto square = GraphicsHelper::SharedRoundRect(rect, 20.0f, &squareTopLeft);
+    EXPECT_TRUE(same(*rounded, GraphicsHelper::RoundRect(rect, 20.0f, nullptr)));
+    EXPECT_TRUE(same(*square, GraphicsHelper::RoundRect(rect, 20.0f, &squareTopLeft)));
+    EXPECT_NE(rounded, square);
+    // Asked again (corners given by another edges object): the kept outline.
+    EXPECT_EQ(GraphicsHelper::SharedRoundRect(rect, 20.0f, nullptr), rounded);
+    EXPECT_EQ(GraphicsHelper::SharedRoundRect(rect, 20.0f, &alsoSquareTopLeft), square);
+    // Any other rectangle or size is another outline.
+    for (auto [r, size] : {std::pair{RectangleF(0.5f, 1.0f, 40.0f, 31.0f), 20.0f},
+                           std::pair{RectangleF(0.25f, 1.0f, 40.0f, 30.0f), 20.0f}, std::pair{rect, 19.0f}}) {
+        auto other = GraphicsHelper::SharedRoundRect(r, size, nullptr);
+        EXPECT_NE(other, rounded);
+        EXPECT_TRUE(same(*other, GraphicsHelper::RoundRect(r, size, nullptr)));
+    }
+    // A held outline outlives being pushed out by many others.
+    for (int i = 0; i < 40; ++i) GraphicsHelper::SharedRoundRect(RectangleF(0, 0, 50.0f + i, 20), 8.0f, nullptr);
+    EXPECT_TRUE(same(*rounded, GraphicsHelper::RoundRect(rect, 20.0f, nullptr)));
 }
 
 TEST(GraphicsHelperOutlines, FilledRoundRectShowsSquareAndRoundedCorners) {

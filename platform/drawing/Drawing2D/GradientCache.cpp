@@ -45,19 +45,29 @@ GradientCache& GradientCache::CoverageMasks() {
 
 GradientCache::GradientCache() : impl_(new Impl()) {}
 
+cairo_surface_t* GradientCache::FindKept(Impl& m, const Key& key) {
+    for (auto it = m.entries.begin(); it != m.entries.end(); ++it) {
+        if (it->key == key) {
+            m.entries.splice(m.entries.begin(), m.entries, it);
+            ++m.hits;
+            return cairo_surface_reference(it->surface.get());
+        }
+    }
+    return nullptr;
+}
+
 cairo_surface_t* GradientCache::Get(const Key& key, const std::function<void(cairo_t*)>& render) {
     Impl& m = impl();
     {
         std::lock_guard lock(m.mutex);
-        for (auto it = m.entries.begin(); it != m.entries.end(); ++it) {
-            if (it->key == key) {
-                m.entries.splice(m.entries.begin(), m.entries, it);
-                ++m.hits;
-                return cairo_surface_reference(it->surface.get());
-            }
-        }
+        if (cairo_surface_t* kept = FindKept(m, key)) return kept;
         ++m.misses;
     }
+    return Render(key, render);
+}
+
+cairo_surface_t* GradientCache::Render(const Key& key, const std::function<void(cairo_t*)>& render) {
+    Impl& m = impl();
     // Render outside the lock: two threads may render the same raster once each.
     Detail::SurfaceRef surface(cairo_image_surface_create(key.format, key.rect.width, key.rect.height));
     cairo_surface_set_device_offset(surface.get(), -key.rect.x, -key.rect.y);
@@ -84,26 +94,21 @@ cairo_surface_t* GradientCache::GetIfRepeated(const Key& key, const std::functio
     Impl& m = impl();
     {
         std::lock_guard lock(m.mutex);
-        bool cached = false;
-        for (auto& e : m.entries) {
-            if (e.key == key) {
-                cached = true;
-                break;
-            }
+        // One walk of the kept rasters: a hit (the usual case on a repaint)
+        // is served here.
+        if (cairo_surface_t* kept = FindKept(m, key)) return kept;
+        const std::size_t h = HashKey(key);
+        auto it = std::find(m.seen.begin(), m.seen.end(), h);
+        if (it == m.seen.end()) {
+            m.seen.push_front(h);
+            if (m.seen.size() > 2 * MaxEntries) m.seen.pop_back();
+            ++m.misses;
+            return nullptr;
         }
-        if (!cached) {
-            const std::size_t h = HashKey(key);
-            auto it = std::find(m.seen.begin(), m.seen.end(), h);
-            if (it == m.seen.end()) {
-                m.seen.push_front(h);
-                if (m.seen.size() > 2 * MaxEntries) m.seen.pop_back();
-                ++m.misses;
-                return nullptr;
-            }
-            m.seen.erase(it);
-        }
+        m.seen.erase(it);
+        ++m.misses;
     }
-    return Get(key, render);
+    return Render(key, render);
 }
 
 void GradientCache::Clear() {

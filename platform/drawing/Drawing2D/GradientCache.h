@@ -79,8 +79,13 @@ public:
     std::size_t Count() const;
 
 private:
-    GradientCache();
     struct Impl;
+    GradientCache();
+    // The kept raster for key, moved to the front, as a new reference; null
+    // when there is none. Called with the lock held.
+    static cairo_surface_t* FindKept(Impl& m, const Key& key);
+    // Renders the raster for key and keeps it (a miss already counted).
+    cairo_surface_t* Render(const Key& key, const std::function<void(cairo_t*)>& render);
     Impl& impl() const { return *impl_; }
     Impl* impl_;  // lives for the process; rasters may be drawn during static teardown
 };
