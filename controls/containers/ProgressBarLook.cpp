@@ -12,6 +12,7 @@
 #include "platform/drawing/Drawing2D/GraphicsPath.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/GraphicsStateGuard.h"
+#include "platform/drawing/Imaging/ColorMatrix.h"
 #include "platform/drawing/OffscreenLayer.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/drawing/TextureBrush.h"
@@ -86,6 +87,10 @@ void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath&
         // (a kept layer still holds the last part) and clipped as a layer of
         // exactly that size would be.
         lg->SetClip(Rectangle(0, 0, area.Width, area.Height));
+        // The part is painted in the colours the target maps to (a disabled
+        // bar's greyed ones), so the layer is drawn unmapped below and no
+        // pixel of it is filtered on a tick.
+        lg->SetColorFilter(g.GetColorFilter());
         lg->Clear(System::Drawing::Color::FromArgb(0, 0, 0, 0));
         lg->TranslateTransform(static_cast<float>(-area.X), static_cast<float>(-area.Y));
         lg->SetSmoothingMode(SmoothingMode::AntiAlias);
@@ -94,6 +99,7 @@ void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath&
     System::Drawing::TextureBrush texture(layer);
     texture.TranslateTransform(static_cast<float>(area.X), static_cast<float>(area.Y));
     System::Drawing::GraphicsStateGuard keep(g);
+    g.ResetColorFilter();
     g.IntersectClip(area);
     g.FillPath(texture, outline);
 }
