@@ -115,8 +115,12 @@ void B_ProgressDisabledFormRepaint(benchmark::State& state) { FormRepaint(state,
 
 enum class Marquee { Enabled, Disabled, Hidden };
 
-// The bar's marquee timer interval.
+// The bar's marquee timer interval, and the ticks of one round of the
+// block (2 px a tick from just outside the start, a 230 px block, to the far
+// end of the 300 px bar). A tick's cost depends on where the block is, so
+// the ticks are timed over whole rounds.
 constexpr int kMarqueeInterval = 20;
+constexpr int kMarqueeRound = (kW + 230) / 2;
 
 void MarqueeTick(benchmark::State& state, Marquee kind) {
     BarForm f;
@@ -227,6 +231,6 @@ BENCHMARK(B_ProgressFormRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(B_ProgressDrawToBitmap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(B_ProgressSquareFormRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(B_ProgressDisabledFormRepaint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(B_ProgressMarqueeTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(B_ProgressDisabledMarqueeTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(B_ProgressHiddenMarqueeTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(B_ProgressMarqueeTick)->Unit(benchmark::kMicrosecond)->Iterations(4 * kMarqueeRound);
+BENCHMARK(B_ProgressDisabledMarqueeTick)->Unit(benchmark::kMicrosecond)->Iterations(4 * kMarqueeRound);
+BENCHMARK(B_ProgressHiddenMarqueeTick)->Unit(benchmark::kMicrosecond)->Iterations(4 * kMarqueeRound);
