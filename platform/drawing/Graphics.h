@@ -259,9 +259,11 @@ public:
     // Clear, as if the drawing were painted unmapped into a layer and the
     // layer drawn through the matrix (the disabled look of a control is
     // painted this way), but with no layer. Only a per-colour map is taken:
-    // a matrix that changes alpha or lets alpha change a colour throws
+    // a matrix that changes alpha, lets alpha change a colour or holds a
+    // value that is not finite throws
     // ArgumentException("Parameter is not valid."). The filter is part of
-    // the state that Save and Restore keep.
+    // the state that Save and Restore keep. Clear and SourceCopy replace the
+    // target's pixels, where a layer would only have had its own replaced.
     void SetColorFilter(const Imaging::ColorMatrix& matrix);
     void ResetColorFilter();
     bool HasColorFilter() const { return colorFilter_ != nullptr; }

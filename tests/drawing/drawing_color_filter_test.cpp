@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Drawing2D/GraphicsPath.h"
@@ -214,8 +216,11 @@ TEST(ColorFilter, RejectsMatricesThatAreNotAPerColourMap) {
     Bitmap target(4, 4);
     auto g = Graphics::FromImage(target);
     g->SetColorFilter(Greyed());
-    // Alpha scaled, alpha from a colour, alpha shifted, a colour from alpha.
-    for (auto [row, column, value] : {std::tuple{3, 3, 0.5f}, {0, 3, 0.2f}, {4, 3, 0.1f}, {3, 1, 0.3f}}) {
+    // Alpha scaled, alpha from a colour, alpha shifted, a colour from alpha,
+    // a weight and a shift that are not numbers.
+    for (auto [row, column, value] : {std::tuple{3, 3, 0.5f}, {0, 3, 0.2f}, {4, 3, 0.1f}, {3, 1, 0.3f},
+                                      {1, 2, std::numeric_limits<float>::quiet_NaN()},
+                                      {4, 0, std::numeric_limits<float>::infinity()}}) {
         SCOPED_TRACE(::testing::Message() << "m[" << row << "][" << column << "] = " << value);
         ColorMatrix m = Greyed();
         m[row][column] = value;

@@ -1,6 +1,7 @@
 #include "platform/drawing/Detail/ColorFilter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/drawing/Detail/CairoPtr.h"
 #include "platform/drawing/Imaging/ColorMatrixFilter.h"
@@ -8,8 +9,11 @@
 namespace System::Drawing::Detail {
 
 bool ColorFilter::IsPerColorMap(const Imaging::ColorMatrix& m) {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         if (m[i][3] != (i == 3 ? 1.0f : 0.0f)) return false;
+        for (int j = 0; j < 3; ++j)
+            if (!std::isfinite(m[i][j])) return false;
+    }
     return m[3][0] == 0.0f && m[3][1] == 0.0f && m[3][2] == 0.0f;
 }
 

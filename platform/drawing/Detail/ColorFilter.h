@@ -19,7 +19,7 @@ class ColorFilter {
 public:
     // Whether the matrix maps each colour on its own: alpha passes through
     // unchanged (column 3 is the unit column) and plays no part in the
-    // colour (row 3 has no colour terms).
+    // colour (row 3 has no colour terms), and every colour term is finite.
     static bool IsPerColorMap(const Imaging::ColorMatrix& matrix);
     // The matrix must be a per-colour map (the caller checks).
     explicit ColorFilter(const Imaging::ColorMatrix& matrix) : matrix_(matrix) {}
