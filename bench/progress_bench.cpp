@@ -5,6 +5,10 @@
 // percentage text ("50%", 9 pt, #13233a). Timed as a full repaint of the form
 // (Refresh: invalidate everything, paint the back buffer) and as the bar alone
 // rendered with DrawToBitmap; also disabled (the greyed face) and square.
+// The marquee tick (the timer moves the block, the paint phase repaints the
+// bar) is timed enabled, disabled and hidden: a disabled marquee keeps
+// moving and should cost no more than an enabled one, a hidden one paints
+// nothing.
 //
 // The baseline is the same picture drawn straight through Cairo and Pango in
 // the same run: the rounded track, the rounded progress part filled from a
@@ -16,6 +20,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +30,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/IWindowBackend.h"
+#include "platform/forms/ProgressBarStyle.h"
 
 #include "RawCairo.h"
 
@@ -106,6 +112,33 @@ void FormRepaint(benchmark::State& state, int radius, bool enabled) {
 void B_ProgressFormRepaint(benchmark::State& state) { FormRepaint(state, 10, true); }
 void B_ProgressSquareFormRepaint(benchmark::State& state) { FormRepaint(state, 0, true); }
 void B_ProgressDisabledFormRepaint(benchmark::State& state) { FormRepaint(state, 10, false); }
+
+enum class Marquee { Enabled, Disabled, Hidden };
+
+// The bar's marquee timer interval, and the ticks of one round of the
+// block (2 px a tick from just outside the start, a 230 px block, to the far
+// end of the 300 px bar). A tick's cost depends on where the block is, so
+// the ticks are timed over whole rounds.
+constexpr int kMarqueeInterval = 20;
+constexpr int kMarqueeRound = (kW + 230) / 2;
+
+void MarqueeTick(benchmark::State& state, Marquee kind) {
+    BarForm f;
+    f.bar->SetStyle(ProgressBarStyle::Marquee);
+    // Disabled after the marquee has started: it keeps moving.
+    if (kind == Marquee::Disabled) f.bar->SetEnabled(false);
+    if (kind == Marquee::Hidden) f.bar->SetVisible(false);
+    Application::AdvanceTime(kMarqueeInterval);
+    const std::uint64_t painted = f.form.GetPaintCount();
+    for (auto _ : state) Application::AdvanceTime(kMarqueeInterval);
+    const std::uint64_t paints = f.form.GetPaintCount() - painted;
+    if (kind == Marquee::Hidden ? paints != 0 : paints < std::uint64_t(state.iterations()))
+        state.SkipWithError("a tick painted when it should not, or did not paint when it should");
+}
+
+void B_ProgressMarqueeTick(benchmark::State& state) { MarqueeTick(state, Marquee::Enabled); }
+void B_ProgressDisabledMarqueeTick(benchmark::State& state) { MarqueeTick(state, Marquee::Disabled); }
+void B_ProgressHiddenMarqueeTick(benchmark::State& state) { MarqueeTick(state, Marquee::Hidden); }
 
 void B_ProgressDrawToBitmap(benchmark::State& state) {
     BarForm f;
@@ -198,3 +231,6 @@ BENCHMARK(B_ProgressFormRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(B_ProgressDrawToBitmap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(B_ProgressSquareFormRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(B_ProgressDisabledFormRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(B_ProgressMarqueeTick)->Unit(benchmark::kMicrosecond)->Iterations(4 * kMarqueeRound);
+BENCHMARK(B_ProgressDisabledMarqueeTick)->Unit(benchmark::kMicrosecond)->Iterations(4 * kMarqueeRound);
+BENCHMARK(B_ProgressHiddenMarqueeTick)->Unit(benchmark::kMicrosecond)->Iterations(4 * kMarqueeRound);

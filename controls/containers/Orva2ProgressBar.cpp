@@ -326,10 +326,9 @@ void Orva2ProgressBar::BasePaint(Graphics& g) { PaintProgressBar(g, GatherLook()
 
 void Orva2ProgressBar::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
     if (GetEnabled()) {
-        disabledFace_.Release();
         BasePaint(e.GetGraphics());
     } else {
-        disabledFace_.Paint(e.GetGraphics(), GetWidth(), GetHeight(), [this](Graphics& g) { BasePaint(g); });
+        Helpers::PaintDisabledFace(e.GetGraphics(), [this](Graphics& g) { BasePaint(g); });
     }
     Control::OnPaint(e);
 }

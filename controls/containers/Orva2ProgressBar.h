@@ -28,7 +28,6 @@
 #include "foundation/Enums/MouseState.h"
 #include "foundation/Enums/ProgressBarTextMode.h"
 #include "foundation/Helpers/ControlProperty.h"
-#include "foundation/Helpers/DisabledFace.h"
 #include "foundation/Interfaces/IControl.h"
 #include "foundation/Suite/CustomizableEdges.h"
 #include "foundation/Suite/ShadowDecoration.h"
@@ -220,7 +219,6 @@ private:
     System::Windows::Forms::Orientation Orientation_ = System::Windows::Forms::Orientation::Horizontal;
     int marqueeLocation_ = 0;
     std::unique_ptr<System::Windows::Forms::Timer> TM_;
-    Helpers::DisabledFace disabledFace_;
     System::Drawing::Text::TextRenderingHint TextRenderingHint_ = System::Drawing::Text::TextRenderingHint::SystemDefault;
     System::Drawing::Point TextOffset_;
     System::Windows::Forms::HorizontalAlignment TextAlign_ = System::Windows::Forms::HorizontalAlignment::Center;

@@ -8,6 +8,7 @@
 #include "foundation/Enums/EnumNames.h"
 #include "foundation/Helpers/ControlProperty.h"
 #include "foundation/Helpers/DesignMode.h"
+#include "foundation/Helpers/DisabledFace.h"
 #include "foundation/Helpers/DroppedException.h"
 #include "foundation/Helpers/GraphicsHelper.h"
 #include "foundation/Suite/SuitePalette.h"
@@ -229,11 +230,10 @@ void Orva2RadialGauge::OnPaint(System::Windows::Forms::PaintEventArgs& e) {
     // the Paint handlers run in every case.
     try {
         if (GetEnabled()) {
-            disabledFace_.Release();
             PaintRadialGauge(e.GetGraphics(), GatherLook());
         } else {
-            disabledFace_.Paint(e.GetGraphics(), GetWidth(), GetHeight(),
-                                [this](System::Drawing::Graphics& g) { PaintRadialGauge(g, GatherLook()); });
+            Helpers::PaintDisabledFace(e.GetGraphics(),
+                                       [this](System::Drawing::Graphics& g) { PaintRadialGauge(g, GatherLook()); });
         }
     } catch (...) {
         Helpers::DroppedException::Report("Orva2RadialGauge::OnPaint");

@@ -14,7 +14,6 @@
 #include "controls/containers/ProgressBrush.h"
 #include "controls/containers/ProgressRange.h"
 #include "foundation/Enums/BrushMode.h"
-#include "foundation/Helpers/DisabledFace.h"
 #include "foundation/Interfaces/IControl.h"
 #include "platform/drawing/Color.h"
 #include "platform/drawing/Drawing2D/LineCap.h"
@@ -139,7 +138,6 @@ private:
         System::Drawing::Drawing2D::LinearGradientMode::Horizontal;
     System::Drawing::Drawing2D::LineCap ProgressStartCap_ = System::Drawing::Drawing2D::LineCap::Flat;
     System::Drawing::Drawing2D::LineCap ProgressEndCap_ = System::Drawing::Drawing2D::LineCap::Flat;
-    Helpers::DisabledFace disabledFace_;
 };
 
 // Arcs, scale numbers, needle, in that order.

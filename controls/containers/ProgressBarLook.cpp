@@ -13,6 +13,7 @@
 #include "platform/drawing/Drawing2D/GraphicsPath.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/GraphicsStateGuard.h"
+#include "platform/drawing/Imaging/ColorMatrix.h"
 #include "platform/drawing/OffscreenLayer.h"
 #include "platform/drawing/SolidBrush.h"
 #include "platform/drawing/TextureBrush.h"
@@ -42,9 +43,12 @@ struct LayerContent {
     Rectangle area, client;
     std::shared_ptr<const GraphicsPath> part;
     ProgressBrush brush;
+    // The target's colour filter the part was painted through (a disabled
+    // bar's greyed colours); none is the identity.
+    System::Drawing::Imaging::ColorMatrix filter;
 
     bool operator==(const LayerContent& o) const {
-        return area == o.area && part == o.part && client == o.client &&
+        return area == o.area && part == o.part && client == o.client && filter == o.filter &&
                brush.mode == o.brush.mode && brush.color.ToArgb() == o.brush.color.ToArgb() &&
                brush.color2.ToArgb() == o.brush.color2.ToArgb() && brush.gradientMode == o.brush.gradientMode &&
                brush.transitionPercent == o.brush.transitionPercent;
@@ -121,7 +125,7 @@ void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath*
     const Rectangle area = OffscreenLayer::Bounds(Rectangle::FromLTRB(left, top, right, bottom),
                                                   Rectangle::Intersect(look.client, OffscreenLayer::VisibleBounds(g)));
     if (area.Width <= 0 || area.Height <= 0) return;
-    const LayerContent content{area, look.client, partPath, look.brush};
+    const LayerContent content{area, look.client, partPath, look.brush, g.GetColorFilter()};
     bool painted = false;
     const std::shared_ptr<Bitmap> layer = ScratchLayer(area.Width, area.Height, content, painted);
     if (!painted) {
@@ -130,6 +134,10 @@ void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath*
         // (a kept layer still holds the last part) and clipped as a layer of
         // exactly that size would be.
         lg->SetClip(Rectangle(0, 0, area.Width, area.Height));
+        // The part is painted in the colours the target maps to (a disabled
+        // bar's greyed ones), so the layer is drawn unmapped below and no
+        // pixel of it is filtered on a tick.
+        lg->SetColorFilter(g.GetColorFilter());
         lg->Clear(System::Drawing::Color::FromArgb(0, 0, 0, 0));
         lg->TranslateTransform(static_cast<float>(-area.X), static_cast<float>(-area.Y));
         lg->SetSmoothingMode(SmoothingMode::AntiAlias);
@@ -139,6 +147,7 @@ void PaintProgress(Graphics& g, const ProgressBarLook& look, const GraphicsPath*
     System::Drawing::TextureBrush texture(layer);
     texture.TranslateTransform(static_cast<float>(area.X), static_cast<float>(area.Y));
     System::Drawing::GraphicsStateGuard keep(g);
+    g.ResetColorFilter();
     g.IntersectClip(area);
     g.FillPath(texture, *outline);
 }

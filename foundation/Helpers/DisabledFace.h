@@ -1,38 +1,24 @@
 #pragma once
-// The greyed-out look of a disabled control: its face is painted into a
-// bitmap of the control's size and drawn through the disabled colour matrix.
-// The bitmap is kept between paints (cleared, not reallocated) while the
-// size stays the same, so a disabled animation's tick allocates nothing; it
-// is made on the first disabled paint and let go of with Release.
+// The greyed-out look of a disabled control: its face is painted straight
+// onto the target with the disabled colour matrix set as the Graphics'
+// colour filter, so every colour it paints arrives greyed. The picture is the
+// one that painting the face into a layer and drawing the layer through the
+// matrix gives, with no layer: a disabled animation's tick costs what an
+// enabled one's does.
 #include <functional>
-#include <memory>
 
 #include "platform/drawing/Color.h"
 
 namespace System::Drawing {
-class Bitmap;
 class Graphics;
 }  // namespace System::Drawing
 
 namespace Orva::Qiv::WinForms::Helpers {
 
-class DisabledFace {
-public:
-    DisabledFace();
-    ~DisabledFace();
-    DisabledFace(const DisabledFace&) = delete;
-    DisabledFace& operator=(const DisabledFace&) = delete;
-
-    // Paints the face (width x height at the origin) through `paint` into the
-    // kept bitmap, then draws it disabled onto `target` at (0, 0).
-    void Paint(System::Drawing::Graphics& target, int width, int height,
-               const std::function<void(System::Drawing::Graphics&)>& paint,
-               System::Drawing::Color background = System::Drawing::Color::White);
-    // Lets go of the kept bitmap (an enabled control needs none).
-    void Release();
-
-private:
-    std::unique_ptr<System::Drawing::Bitmap> face_;
-};
+// Runs `paint` on `target` with the disabled filter for `background` (the
+// colour the face is seen on) set, and puts back the filter that was set
+// before (also when `paint` throws).
+void PaintDisabledFace(System::Drawing::Graphics& target, const std::function<void(System::Drawing::Graphics&)>& paint,
+                       System::Drawing::Color background = System::Drawing::Color::White);
 
 }  // namespace Orva::Qiv::WinForms::Helpers

@@ -10,11 +10,13 @@
 
 #include "platform/drawing/Brush.h"
 #include "platform/drawing/Detail/CairoPtr.h"
+#include "platform/drawing/Detail/ColorFilter.h"
 #include "platform/drawing/Detail/MaskBlend.h"
 #include "platform/drawing/Drawing2D/GradientCache.h"
 #include "platform/drawing/Drawing2D/GraphicsPath.h"
 #include "platform/drawing/Drawing2D/LinearGradientBrush.h"
 #include "platform/drawing/Image.h"
+#include "platform/drawing/Imaging/ColorMatrix.h"
 #include "platform/drawing/Imaging/ImageAttributes.h"
 #include "platform/drawing/Pen.h"
 #include "platform/drawing/SolidBrush.h"
@@ -39,6 +41,7 @@ struct Graphics::SavedState {
     GraphicsUnit pageUnit;
     float pageScale;
     Point renderingOrigin;
+    std::shared_ptr<const Detail::ColorFilter> colorFilter;
 };
 
 namespace {
@@ -760,7 +763,8 @@ bool Graphics::IsVisible(const RectangleF& rect) const {
 Drawing2D::GraphicsState Graphics::Save() {
     std::uint64_t id = nextStateId_++;
     saved_.push_back({id, Transform_, clip_, SmoothingMode_, PixelOffsetMode_, CompositingQuality_, CompositingMode_,
-                      InterpolationMode_, TextRenderingHint_, TextContrast_, PageUnit_, PageScale_, RenderingOrigin_});
+                      InterpolationMode_, TextRenderingHint_, TextContrast_, PageUnit_, PageScale_, RenderingOrigin_,
+                      colorFilter_});
     return Drawing2D::GraphicsState(id);
 }
 
@@ -782,6 +786,7 @@ void Graphics::Restore(const Drawing2D::GraphicsState& state) {
     PageUnit_ = it->pageUnit;
     PageScale_ = it->pageScale;
     RenderingOrigin_ = it->renderingOrigin;
+    colorFilter_ = it->colorFilter;
     saved_.erase(it, saved_.end());
     ApplyAntialias();
     cairo_set_operator(cr_, CompositingMode_ == CompositingMode::SourceCopy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
@@ -793,22 +798,60 @@ void Graphics::Restore(const Drawing2D::GraphicsState& state) {
     }
 }
 
+// ---------------------------------------------------------------- colour filter
+
+void Graphics::SetColorFilter(const Imaging::ColorMatrix& matrix) {
+    if (!Detail::ColorFilter::IsPerColorMap(matrix)) throw ArgumentException("Parameter is not valid.");
+    colorFilter_ = matrix.IsIdentity() ? nullptr : std::make_shared<const Detail::ColorFilter>(matrix);
+}
+
+void Graphics::ResetColorFilter() { colorFilter_.reset(); }
+
+Imaging::ColorMatrix Graphics::GetColorFilter() const {
+    return colorFilter_ ? colorFilter_->GetMatrix() : Imaging::ColorMatrix();
+}
+
+Color Graphics::MapColor(Color color) const { return colorFilter_ ? colorFilter_->Map(color) : color; }
+
+cairo_pattern_t* Graphics::MapPattern(cairo_pattern_t* pattern) const {
+    return colorFilter_ ? colorFilter_->MapPattern(pattern) : cairo_pattern_reference(pattern);
+}
+
+namespace {
+// Sets pattern (through the colour filter) or, without one, nothing visible.
+void SetMappedSource(const Graphics& g, cairo_t* cr, cairo_pattern_t* pattern) {
+    Detail::PatternPtr own(pattern);
+    if (!own) {
+        cairo_set_source_rgba(cr, 0, 0, 0, 0);
+        return;
+    }
+    Detail::PatternPtr mapped(g.MapPattern(own.get()));
+    cairo_set_source(cr, mapped.get());
+}
+void SetSourceColor(cairo_t* cr, Color c) {
+    cairo_set_source_rgba(cr, c.GetR() / 255.0, c.GetG() / 255.0, c.GetB() / 255.0, c.GetA() / 255.0);
+}
+}  // namespace
+
 // ---------------------------------------------------------------- fills
 
 void Graphics::SetNativeSource(const Brush& brush) {
     if (auto* solid = dynamic_cast<const SolidBrush*>(&brush)) {
-        Color c = solid->GetColor();
-        cairo_set_source_rgba(cr_, c.GetR() / 255.0, c.GetG() / 255.0, c.GetB() / 255.0, c.GetA() / 255.0);
+        SetSourceColor(cr_, MapColor(solid->GetColor()));
         return;
     }
     BrushFillInfo info{};
     cairo_get_matrix(cr_, &info.userToDevice);
     info.pixelOffset = HasHalfPixelOffset(PixelOffsetMode_) ? 0.5 : 0.0;
-    Detail::PatternPtr pattern(brush.CreateFillPattern(info));
-    if (pattern)
-        cairo_set_source(cr_, pattern.get());
-    else
-        cairo_set_source_rgba(cr_, 0, 0, 0, 0);
+    SetMappedSource(*this, cr_, brush.CreateFillPattern(info));
+}
+
+void Graphics::SetNativeSourcePlain(cairo_t* cr, const Brush& brush) const {
+    if (auto* solid = dynamic_cast<const SolidBrush*>(&brush)) {
+        SetSourceColor(cr, MapColor(solid->GetColor()));
+        return;
+    }
+    SetMappedSource(*this, cr, brush.CreateNativePattern());
 }
 
 void Graphics::FillCurrentPath(const Brush& brush) {
@@ -859,6 +902,8 @@ bool Graphics::FillFromGradientCache(const Brush& brush) {
                        double(cairo_get_tolerance(cr_))});
     MovePathToOrigin(*path, originX, originY, d);
     d.insert(d.end(), brushKey.begin(), brushKey.end());
+    // A filtered brush paints other pixels: it has a raster of its own.
+    if (colorFilter_) colorFilter_->AppendKey(d);
 
     cairo_fill_rule_t rule = cairo_get_fill_rule(cr_);
     cairo_antialias_t aa = cairo_get_antialias(cr_);
@@ -870,9 +915,7 @@ bool Graphics::FillFromGradientCache(const Brush& brush) {
         cairo_set_fill_rule(c, rule);
         cairo_set_antialias(c, aa);
         cairo_set_tolerance(c, tolerance);
-        Detail::PatternPtr pattern(brush.CreateNativePattern());
-        if (pattern) cairo_set_source(c, pattern.get());
-        else cairo_set_source_rgba(c, 0, 0, 0, 0);
+        SetNativeSourcePlain(c, brush);
         cairo_fill(c);
     }));
     cairo_new_path(cr_);
@@ -887,7 +930,7 @@ bool Graphics::FillFromGradientCache(const Brush& brush) {
 void Graphics::Clear(Color color) {
     Detail::CairoSaveGuard guard(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr_, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0, color.GetA() / 255.0);
+    SetSourceColor(cr_, MapColor(color));
     cairo_paint(cr_);
 }
 
@@ -936,7 +979,7 @@ void Graphics::FillPath(const Brush& brush, const GraphicsPath& path) {
     if (CompositingMode_ == CompositingMode::SourceOver) {
         if (auto* solid = dynamic_cast<const SolidBrush*>(&brush)) {
             if (solid->GetColor().GetA() == 0) return;
-            if (FillFromCoverageMask(cr_, solid->GetColor(), false)) return;
+            if (FillFromCoverageMask(cr_, MapColor(solid->GetColor()), false)) return;
         } else if (dynamic_cast<const TextureBrush*>(&brush)) {
             // An image brush is composited through the mask as its pattern.
             SetNativeSource(brush);
@@ -1050,7 +1093,7 @@ void Graphics::StrokePath(const Pen& pen, const GraphicsPath& path) {
     bool maskable = false;
     if (CompositingMode_ == CompositingMode::SourceOver) {
         if (auto* solid = dynamic_cast<const SolidBrush*>(&pen.GetBrush())) {
-            maskColor = solid->GetColor();
+            maskColor = MapColor(solid->GetColor());
             maskable = maskColor.GetA() > 0;
         }
     }
@@ -1289,6 +1332,10 @@ void Graphics::DrawImageImpl(const Image& image, const RectangleF& srcRect, cons
     Detail::SurfaceRef adjusted;
     if (attributes) adjusted.reset(attributes->CreateAdjustedSurface(src));
     if (adjusted) src = adjusted.get();
+    // The colour filter maps what the attributes made of the image.
+    Detail::SurfaceRef filtered;
+    if (colorFilter_) filtered.reset(colorFilter_->MapSurface(src));
+    if (filtered) src = filtered.get();
 
     Detail::CairoSaveGuard guard(cr_);
     // Images sit on pixel edges: the device matrix without the half-pixel offset.

@@ -61,7 +61,11 @@ namespace Drawing2D {
 class GraphicsPath;
 }
 namespace Imaging {
+class ColorMatrix;
 class ImageAttributes;
+}  // namespace Imaging
+namespace Detail {
+class ColorFilter;
 }
 
 class Graphics {
@@ -249,8 +253,27 @@ public:
     bool IsVisible(const RectangleF& rect) const;
     bool IsVisible(int x, int y, int width, int height) const { return IsVisible(Rectangle(x, y, width, height)); }
 
+    // ---- colour filter ----
+    // Maps every colour painted from here on through the matrix: solid
+    // brushes and pens, gradient colours, texture and image pixels, text and
+    // Clear, as if the drawing were painted unmapped into a layer and the
+    // layer drawn through the matrix (the disabled look of a control is
+    // painted this way), but with no layer. Only a per-colour map is taken:
+    // a matrix that changes alpha, lets alpha change a colour or holds a
+    // value that is not finite throws
+    // ArgumentException("Parameter is not valid."). The filter is part of
+    // the state that Save and Restore keep. Clear and SourceCopy replace the
+    // target's pixels, where a layer would only have had its own replaced.
+    void SetColorFilter(const Imaging::ColorMatrix& matrix);
+    void ResetColorFilter();
+    bool HasColorFilter() const { return colorFilter_ != nullptr; }
+    // The filter's matrix (the identity when none is set).
+    Imaging::ColorMatrix GetColorFilter() const;
+    // A colour as the filter paints it (the colour itself when none is set).
+    Color MapColor(Color color) const;
+
     // ---- state ----
-    // Saves transform, clip and quality settings; Restore returns to that
+    // Saves transform, clip, quality settings and the colour filter; Restore returns to that
     // state and drops every state saved after it. Unknown states are ignored.
     Drawing2D::GraphicsState Save();
     void Restore(const Drawing2D::GraphicsState& state);
@@ -266,8 +289,16 @@ public:
     cairo_surface_t* GetNativeSurface() const { return surface_; }
     // (0.5, 0.5) under Default/None/HighSpeed pixel offset, (0, 0) under Half/HighQuality.
     PointF GetPixelOffset() const;
-    // Sets brush as the context's source for a fill of the current path.
+    // Sets brush as the context's source for a fill of the current path
+    // (through the colour filter).
     void SetNativeSource(const Brush& brush);
+    // Sets brush's plain pattern (CreateNativePattern) as cr's source,
+    // through the colour filter.
+    void SetNativeSourcePlain(cairo_t* cr, const Brush& brush) const;
+    // A pattern set as a source by hand goes through this first: a new
+    // reference to what pattern paints, mapped by the colour filter (pattern
+    // itself, referenced again, when none is set).
+    cairo_pattern_t* MapPattern(cairo_pattern_t* pattern) const;
     // Surface size in device pixels.
     Size GetSurfaceSize() const { return {surfaceWidth_, surfaceHeight_}; }
 
@@ -310,6 +341,7 @@ private:
     float PageScale_ = 1.0f;
     Point RenderingOrigin_;
 
+    std::shared_ptr<const Detail::ColorFilter> colorFilter_;  // null: colours are painted as given
     std::vector<SavedState> saved_;
     std::uint64_t nextStateId_ = 1;
 };

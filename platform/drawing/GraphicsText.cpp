@@ -68,20 +68,6 @@ Detail::TextLayoutOptions MakeOptions(const Font& font, const StringFormat& form
     return options;
 }
 
-void SetTextSource(cairo_t* cr, const Brush& brush) {
-    if (auto* solid = dynamic_cast<const SolidBrush*>(&brush)) {
-        Color c = solid->GetColor();
-        cairo_set_source_rgba(cr, c.GetR() / 255.0, c.GetG() / 255.0, c.GetB() / 255.0, c.GetA() / 255.0);
-        return;
-    }
-    Detail::PatternPtr pattern(brush.CreateNativePattern());
-    if (pattern) {
-        cairo_set_source(cr, pattern.get());
-    } else {
-        cairo_set_source_rgba(cr, 0, 0, 0, 0);
-    }
-}
-
 bool BrushPaintsNothing(const Brush& brush) {
     if (auto* solid = dynamic_cast<const SolidBrush*>(&brush)) return solid->GetColor().GetA() == 0;
     return false;
@@ -119,7 +105,7 @@ void DrawText(Graphics& g, const std::string& s, const Font& font, const Brush& 
         cairo_rectangle(cr, left, top, right - left, bottom - top);
         cairo_clip(cr);
     }
-    SetTextSource(cr, brush);
+    g.SetNativeSourcePlain(cr, brush);
     Detail::PaintTextLayout(cr, layout, x, y);
 }
 

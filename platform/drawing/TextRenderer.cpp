@@ -77,7 +77,8 @@ void Draw(Graphics& dc, const std::string& text, const Font& font, double x, dou
     }
     if (!backColor.IsEmpty() && backColor.GetA() > 0) {
         // The cells of the shown lines, padding included.
-        cairo_set_source_rgb(cr, backColor.GetR() / 255.0, backColor.GetG() / 255.0, backColor.GetB() / 255.0);
+        const Color back = dc.MapColor(backColor);
+        cairo_set_source_rgb(cr, back.GetR() / 255.0, back.GetG() / 255.0, back.GetB() / 255.0);
         cairo_antialias_t aa = cairo_get_antialias(cr);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         const int pad = TextRenderer::GetPadding(font, flags);
@@ -88,7 +89,8 @@ void Draw(Graphics& dc, const std::string& text, const Font& font, double x, dou
         cairo_set_antialias(cr, aa);
     }
     // GDI text has no alpha: the colour is drawn opaque.
-    cairo_set_source_rgb(cr, foreColor.GetR() / 255.0, foreColor.GetG() / 255.0, foreColor.GetB() / 255.0);
+    const Color fore = dc.MapColor(foreColor);
+    cairo_set_source_rgb(cr, fore.GetR() / 255.0, fore.GetG() / 255.0, fore.GetB() / 255.0);
     Detail::PaintTextLayout(cr, layout, x, y);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/forms/Compositor.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/ControlPaint.h"
+#include "platform/forms/Detail/DisabledColorMatrix.h"
 #include "platform/forms/Detail/NativeScrollBarInput.h"
 #include "platform/forms/Detail/ScrollRange.h"
 #include "platform/forms/Form.h"
@@ -393,19 +394,8 @@ void ControlPaint::DrawImageDisabled(Graphics& graphics, const System::Drawing::
                                      Color background) {
     const int w = image.GetWidth(), h = image.GetHeight();
     if (w <= 0 || h <= 0) return;
-    // Half contrast: grey = 0.5 * luminance + 0.5 * the background's brightness.
-    constexpr float kContrast = 0.5f;
-    const float lift = (1.0f - kContrast) * background.GetBrightness();
-    const float r = 0.299f * kContrast, g = 0.587f * kContrast, b = 0.114f * kContrast;
-    const float values[5][5] = {
-        {r, r, r, 0, 0},
-        {g, g, g, 0, 0},
-        {b, b, b, 0, 0},
-        {0, 0, 0, 1, 0},
-        {lift, lift, lift, 0, 1},
-    };
     System::Drawing::Imaging::ImageAttributes attributes;
-    attributes.SetColorMatrix(System::Drawing::Imaging::ColorMatrix(values));
+    attributes.SetColorMatrix(Detail::DisabledColorMatrix(background));
     graphics.DrawImage(image, Rectangle(x, y, w, h), 0, 0, w, h, System::Drawing::GraphicsUnit::Pixel, &attributes);
 }
 

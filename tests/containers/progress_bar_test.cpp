@@ -5,7 +5,9 @@
 // designer), the disabled look, an empty range, and the designer metadata.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -636,9 +638,9 @@ TEST_F(ProgressBarTest, HiddenMarqueeKeepsMovingWithoutPainting) {
     EXPECT_EQ(invalidated, 1);
 }
 
-// The disabled look is painted through a face kept between paints: each
-// paint shows the bar as it is now, the same as a bar painted disabled for
-// the first time, at every size it takes.
+// The disabled look follows the bar: each paint shows the bar as it is now,
+// the same as a bar painted disabled for the first time, at every size it
+// takes.
 TEST_F(ProgressBarTest, DisabledLookShowsTheCurrentFace) {
     HBar* kept = AddSolid();
     kept->SetEnabled(false);
@@ -702,6 +704,49 @@ TEST_F(ProgressBarTest, DisabledBarIsGreyedOverWhite) {
     auto g = System::Drawing::Graphics::FromImage(target);
     System::Windows::Forms::ControlPaint::DrawImageDisabled(*g, picture, 0, 0, Color::Black);
     ExpectPixel(target, 2, 2, Color::FromArgb(128, 128, 128), 1);
+}
+
+// A rounded bar with a gradient part, a border and text shows, disabled, its
+// enabled picture drawn through the disabled colour matrix (the bar stands on
+// white, which the matrix keeps), within the rounding of partly covered and
+// interpolated pixels; the track is exact. Painted three times: the
+// repeated shapes come from the drawing layer's caches, and the enabled
+// picture's kept progress part is not reused for the greyed one.
+TEST_F(ProgressBarTest, DisabledRoundedBarIsItsEnabledPictureGreyed) {
+    HBar* bar = Add();
+    bar->SetBackColor(Color::White);
+    bar->SetBorderRadius(10);
+    bar->SetFillColor(Color::FromArgb(227, 232, 238));
+    bar->SetBorderColor(Color::FromArgb(123, 138, 154));
+    bar->SetBorderThickness(1);
+    bar->SetProgressColor(Color::FromArgb(111, 176, 255));
+    bar->SetProgressColor2(Color::FromArgb(31, 95, 184));
+    bar->SetValue(50);
+    bar->SetShowText(true);
+    bar->SetForeColor(Color::FromArgb(19, 35, 58));
+    auto enabled = Render(*bar);
+    Bitmap expected(enabled->GetWidth(), enabled->GetHeight());
+    System::Windows::Forms::ControlPaint::DrawImageDisabled(*System::Drawing::Graphics::FromImage(expected), *enabled,
+                                                            0, 0, Color::White);
+    bar->SetEnabled(false);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        auto shot = Render(*bar);
+        int worst = 0;
+        for (int y = 0; y < shot->GetHeight(); ++y)
+            for (int x = 0; x < shot->GetWidth(); ++x) {
+                const Color a = shot->GetPixel(x, y), b = expected.GetPixel(x, y);
+                worst = std::max({worst, std::abs(a.GetR() - b.GetR()), std::abs(a.GetG() - b.GetG()),
+                                  std::abs(a.GetB() - b.GetB())});
+            }
+        EXPECT_LE(worst, 2);
+        ExpectPixel(*shot, 250, 15, expected.GetPixel(250, 15));
+        ExpectPixel(*shot, 0, 0, Color::White);
+    }
+    // Enabled again: the progress part kept from the greyed paints is not
+    // taken for the enabled one.
+    bar->SetEnabled(true);
+    EXPECT_TRUE(Orva::Test::SamePixels(*Render(*bar), *enabled));
 }
 
 TEST_F(ProgressBarTest, AnEmptyRangeIsEmptyOrFullNeverNaN) {

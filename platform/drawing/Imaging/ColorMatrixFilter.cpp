@@ -19,15 +19,20 @@ std::uint32_t ToByte(float v) {
     return static_cast<std::uint32_t>(std::lround(v * 255.0f));
 }
 
-std::uint32_t Transform(const ColorMatrix& m, std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-    const float in[4] = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-    float out[4];
-    for (int j = 0; j < 4; ++j)
-        out[j] = in[0] * m[0][j] + in[1] * m[1][j] + in[2] * m[2][j] + in[3] * m[3][j] + m[4][j];
-    return Codecs::PackPremultiplied(ToByte(out[3]), ToByte(out[0]), ToByte(out[1]), ToByte(out[2]));
+std::uint32_t TransformPixel(const ColorMatrix& m, std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    const Color c = ColorMatrixFilter::Transform(m, Color::FromArgb(int(a), int(r), int(g), int(b)));
+    return Codecs::PackPremultiplied(c.GetA(), c.GetR(), c.GetG(), c.GetB());
 }
 
 }  // namespace
+
+Color ColorMatrixFilter::Transform(const ColorMatrix& m, Color color) {
+    const float in[4] = {color.GetR() / 255.0f, color.GetG() / 255.0f, color.GetB() / 255.0f, color.GetA() / 255.0f};
+    float out[4];
+    for (int j = 0; j < 4; ++j)
+        out[j] = in[0] * m[0][j] + in[1] * m[1][j] + in[2] * m[2][j] + in[3] * m[3][j] + m[4][j];
+    return Color::FromArgb(int(ToByte(out[3])), int(ToByte(out[0])), int(ToByte(out[1])), int(ToByte(out[2])));
+}
 
 void ColorMatrixFilter::Apply(cairo_surface_t* surface, const ColorMatrix& matrix, ColorMatrixFlag flags,
                               const ColorMatrix* grayMatrix) {
@@ -76,7 +81,7 @@ void ColorMatrixFilter::Apply(cairo_surface_t* surface, const ColorMatrix& matri
             if (gray && flags == ColorMatrixFlag::SkipGrays)
                 result = p;
             else
-                result = Transform(gray && flags == ColorMatrixFlag::AltGrays ? grays : matrix, c.a, c.r, c.g, c.b);
+                result = TransformPixel(gray && flags == ColorMatrixFlag::AltGrays ? grays : matrix, c.a, c.r, c.g, c.b);
             if (!hasAlpha) {
                 // RGB24 has no alpha: keep the straight colour.
                 Codecs::StraightArgb o = Codecs::UnpackPremultiplied(result);

@@ -5,6 +5,7 @@
 // image drawing.
 #include <cairo.h>
 
+#include "platform/drawing/Color.h"
 #include "platform/drawing/Imaging/ColorMatrix.h"
 #include "platform/drawing/Imaging/ColorMatrixFlag.h"
 
@@ -19,6 +20,10 @@ public:
     // when grayMatrix is null); with SkipGrays they are left as they are.
     static void Apply(cairo_surface_t* surface, const ColorMatrix& matrix,
                       ColorMatrixFlag flags = ColorMatrixFlag::Default, const ColorMatrix* grayMatrix = nullptr);
+
+    // One straight (not premultiplied) colour through the matrix, clamped
+    // and rounded as Apply does each pixel.
+    static Color Transform(const ColorMatrix& matrix, Color color);
 
     // A matrix that turns colours into their luminance grey with the weights
     // 0.299, 0.587, 0.114, keeping alpha.
