@@ -1,6 +1,7 @@
 #include "controls/containers/RoundedShape.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/Helpers/ControlProperty.h"
 #include "platform/forms/Control.h"
@@ -13,8 +14,7 @@ using System::Drawing::Drawing2D::DashStyle;
 using System::Windows::Forms::Padding;
 
 RoundedShape::RoundedShape(System::Windows::Forms::Control& owner, Interfaces::IControl* shadowOf)
-    : owner_(&owner), CustomizableEdges_(std::make_shared<Suite::CustomizableEdges>()) {
-    if (shadowOf) ShadowDecoration_ = std::make_shared<Suite::ShadowDecoration>(shadowOf);
+    : owner_(&owner), defaultShadowOf_(shadowOf), CustomizableEdges_(std::make_shared<Suite::CustomizableEdges>()) {
     CustomizableEdges_->SetParent(owner_);
 }
 
@@ -50,8 +50,17 @@ bool RoundedShape::SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges
     return true;
 }
 
+const std::shared_ptr<Suite::ShadowDecoration>& RoundedShape::GetShadowDecoration() const {
+    if (Interfaces::IControl* shadowOf = std::exchange(defaultShadowOf_, nullptr)) {
+        ShadowDecoration_ = std::make_shared<Suite::ShadowDecoration>(shadowOf, BorderRadius_);
+        if (owner_->IsDisposed()) ShadowDecoration_->Dispose();
+    }
+    return ShadowDecoration_;
+}
+
 bool RoundedShape::SetShadowDecoration(std::shared_ptr<Suite::ShadowDecoration> value) {
-    if (value == ShadowDecoration_) return false;
+    // A default shadow not made yet is another object than any given one.
+    if (!std::exchange(defaultShadowOf_, nullptr) && value == ShadowDecoration_) return false;
     ShadowDecoration_ = std::move(value);
     if (ShadowDecoration_) ShadowDecoration_->SetParent(owner_);
     return true;

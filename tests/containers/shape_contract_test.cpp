@@ -80,6 +80,49 @@ protected:
         }
     }
 
+    // The default shadow is made on the first read: reading it repaints
+    // nothing, and it behaves as one made with the control (it knows the
+    // stored radius, follows the control's visibility and is disposed with
+    // it; read after the control was disposed, it is a disposed one). A
+    // shadow assigned before the first read replaces the default one.
+    template <class T>
+    void CheckDefaultShadow() {
+        T* c = Add<T>();
+        form.Show();
+        c->SetBorderRadius(8);
+        int invalidated = 0;
+        c->Invalidated += [&](InvalidateEventArgs&) { ++invalidated; };
+        const std::shared_ptr<Suite::ShadowDecoration> shadow = c->GetShadowDecoration();
+        ASSERT_TRUE(shadow);
+        EXPECT_EQ(invalidated, 0);
+        EXPECT_EQ(c->GetShadowDecoration(), shadow);
+        EXPECT_EQ(shadow->GetParent(), c);
+        EXPECT_NE(c->GetBackColor(), Color::Transparent);
+        shadow->SetEnabled(true);
+        EXPECT_EQ(c->GetBackColor(), Color::Transparent);
+        Pump(100);
+        EXPECT_TRUE(shadow->IsHooked());
+        c->Hide();
+        EXPECT_FALSE(shadow->IsHooked());
+        c->Show();
+        EXPECT_TRUE(shadow->IsHooked());
+        c->Dispose();
+        EXPECT_EQ(shadow->GetParent(), nullptr);
+        EXPECT_FALSE(shadow->IsHooked());
+
+        T* late = Add<T>();
+        late->Dispose();
+        const std::shared_ptr<Suite::ShadowDecoration> disposed = late->GetShadowDecoration();
+        ASSERT_TRUE(disposed);
+        EXPECT_EQ(disposed->GetParent(), nullptr);
+        disposed->SetEnabled(true);
+        EXPECT_FALSE(disposed->IsWaitingForContainer());
+
+        T* none = Add<T>();
+        none->SetShadowDecoration(nullptr);
+        EXPECT_EQ(none->GetShadowDecoration(), nullptr);
+    }
+
     template <class T>
     void CheckFamily(const char* name, bool hasShadow) {
         SCOPED_TRACE(name);
@@ -99,4 +142,19 @@ TEST_F(ShapeContractTest, EveryFamilyKeepsTheSameSetterContract) {
     CheckFamily<Orva2TextBox>("Orva2TextBox", true);
     CheckFamily<Orva2ProgressBar>("Orva2ProgressBar", true);
     CheckFamily<InnerScrollBar>("InnerScrollBar", false);
+}
+
+TEST_F(ShapeContractTest, TheDefaultShadowIsMadeOnFirstReadAsIfMadeWithTheControl) {
+    {
+        SCOPED_TRACE("Orva2Panel");
+        CheckDefaultShadow<Orva2Panel>();
+    }
+    {
+        SCOPED_TRACE("Orva2Button");
+        CheckDefaultShadow<Orva2Button>();
+    }
+    {
+        SCOPED_TRACE("Orva2ProgressBar");
+        CheckDefaultShadow<Orva2ProgressBar>();
+    }
 }
