@@ -14,9 +14,7 @@ using System::Drawing::Drawing2D::DashStyle;
 using System::Windows::Forms::Padding;
 
 RoundedShape::RoundedShape(System::Windows::Forms::Control& owner, Interfaces::IControl* shadowOf)
-    : owner_(&owner), defaultShadowOf_(shadowOf), CustomizableEdges_(std::make_shared<Suite::CustomizableEdges>()) {
-    CustomizableEdges_->SetParent(owner_);
-}
+    : owner_(&owner), defaultShadowOf_(shadowOf) {}
 
 RoundedShape::~RoundedShape() {
     if (ShadowDecoration_ && ShadowDecoration_->GetParent() == owner_) ShadowDecoration_->Dispose();
@@ -42,8 +40,17 @@ bool RoundedShape::SetBorderRadius(int value) {
     return true;
 }
 
+const std::shared_ptr<Suite::CustomizableEdges>& RoundedShape::GetCustomizableEdges() const {
+    if (std::exchange(defaultEdges_, false)) {
+        CustomizableEdges_ = std::make_shared<Suite::CustomizableEdges>();
+        CustomizableEdges_->SetParent(owner_);
+    }
+    return CustomizableEdges_;
+}
+
 bool RoundedShape::SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value) {
-    if (value == CustomizableEdges_) return false;
+    // Default corners not made yet are another object than any given one.
+    if (!std::exchange(defaultEdges_, false) && value == CustomizableEdges_) return false;
     CustomizableEdges_ = std::move(value);
     if (CustomizableEdges_) CustomizableEdges_->SetParent(owner_);
     owner_->Invalidate();
@@ -88,7 +95,7 @@ RoundedPainter::Fill RoundedShape::Face(System::Drawing::Rectangle bounds, const
     fill.borderStyle = BorderStyle_;
     fill.customBorderColor = CustomBorderColor_;
     fill.customBorderThickness = CustomBorderThickness_;
-    fill.edges = CustomizableEdges_.get();
+    fill.edges = Edges();
     return fill;
 }
 

@@ -5,8 +5,8 @@
 //   state      AutoRoundedCorners, BorderRadius (stored, never below 0) with
 //              the radius rule, CustomizableEdges (owned, its Parent the
 //              control), ShadowDecoration (owned, painted on the container;
-//              the control's default shadow is made when first read, so an
-//              idle control carries none),
+//              the default corners and shadow are made when first read, so
+//              an idle control carries neither),
 //              FillColor, BorderColor, BorderThickness, BorderStyle,
 //              CustomBorderColor, CustomBorderThickness (the per-side bands),
 //              UseTransparentBackground.
@@ -108,8 +108,15 @@ public:
     int GetBorderRadius() const;
     int GetStoredBorderRadius() const { return BorderRadius_; }
     bool SetBorderRadius(int value);
-    const std::shared_ptr<Suite::CustomizableEdges>& GetCustomizableEdges() const { return CustomizableEdges_; }
+    // The default corners (all four rounded) are made on the first read, as
+    // the default shadow is.
+    const std::shared_ptr<Suite::CustomizableEdges>& GetCustomizableEdges() const;
+    // Adopts the new corners in place of the current ones, or of the default
+    // ones not made yet.
     bool SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value);
+    // The corners to paint with, without making the default ones: null
+    // rounds all four, as the default corners do.
+    const Suite::CustomizableEdges* Edges() const { return CustomizableEdges_.get(); }
     // The control's default shadow is made here on the first read (a
     // disabled shadow paints nothing and follows nothing until then): it
     // learns the stored radius, and is disposed at once when the control
@@ -265,8 +272,10 @@ private:
     // a shadow is assigned; then null.
     mutable Interfaces::IControl* defaultShadowOf_;
     bool AutoRoundedCorners_ = false;
+    // True until the default corners are made or corners are assigned.
+    mutable bool defaultEdges_ = true;
     int BorderRadius_ = 0;
-    std::shared_ptr<Suite::CustomizableEdges> CustomizableEdges_;
+    mutable std::shared_ptr<Suite::CustomizableEdges> CustomizableEdges_;
     mutable std::shared_ptr<Suite::ShadowDecoration> ShadowDecoration_;
     System::Drawing::Color FillColor_;
     System::Drawing::Color BorderColor_;
