@@ -14,12 +14,7 @@ ORVA_REGISTER_TYPE(Orva2ControlFocusHandler) {
     t.Event("LostFocus");
 }
 
-Orva2ControlFocusHandler::Orva2ControlFocusHandler()
-    : components_(std::make_unique<System::ComponentModel::Container>()),
-      timer_(std::make_unique<System::Windows::Forms::Timer>(*components_)) {
-    timer_->SetInterval(150);
-    timer_->Tick += [this] { CheckFocus(); };
-}
+Orva2ControlFocusHandler::Orva2ControlFocusHandler() = default;
 
 Orva2ControlFocusHandler::Orva2ControlFocusHandler(System::ComponentModel::IContainer& container)
     : Orva2ControlFocusHandler() {
@@ -42,9 +37,7 @@ void Orva2ControlFocusHandler::Add(Control* c) {
     // focus events of the same names.
     Control& base = *c;
     entry->gotFocus = base.GotFocus.Connect([this] { SetIsFocused(true); });
-    entry->lostFocus = base.LostFocus.Connect([this] {
-        if (!IsDisposed()) timer_->Start();
-    });
+    entry->lostFocus = base.LostFocus.Connect([this] { StartCheck(); });
     entries_.push_back(std::move(entry));
 }
 
@@ -55,15 +48,28 @@ void Orva2ControlFocusHandler::SetIsFocused(bool value) {
     IsFocused_ = value;
     try {
         if (value)
-            GotFocus.Raise(this, System::EventArgs::Empty);
+            OnGotFocus(System::EventArgs::Empty);
         else
-            LostFocus.Raise(this, System::EventArgs::Empty);
+            OnLostFocus(System::EventArgs::Empty);
     } catch (...) {
         // The merged events are notifications only: a failing handler must
         // not break the focus change that caused them.
         Helpers::DroppedException::Report("Orva2ControlFocusHandler focus event");
     }
 }
+
+void Orva2ControlFocusHandler::StartCheck() {
+    if (IsDisposed()) return;
+    if (!timer_) {
+        timer_ = std::make_unique<System::Windows::Forms::Timer>();
+        timer_->SetInterval(150);
+        timer_->Tick += [this] { CheckFocus(); };
+    }
+    timer_->Start();
+}
+
+void Orva2ControlFocusHandler::OnGotFocus(System::EventArgs& e) { GotFocus.Raise(this, e); }
+void Orva2ControlFocusHandler::OnLostFocus(System::EventArgs& e) { LostFocus.Raise(this, e); }
 
 void Orva2ControlFocusHandler::CheckFocus() {
     try {
@@ -84,7 +90,7 @@ void Orva2ControlFocusHandler::CheckFocus() {
 void Orva2ControlFocusHandler::Dispose(bool disposing) {
     if (disposing) {
         Clear();
-        components_->Dispose();
+        if (timer_) timer_->Dispose();
     }
     Component::Dispose(disposing);
 }

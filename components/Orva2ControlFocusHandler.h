@@ -7,12 +7,11 @@
 //
 // The handler holds its controls weakly and lets go of their events when it
 // is disposed or when a control goes away first. The 150 ms check is a
-// forms Timer on the user-interface thread.
+// forms Timer on the user-interface thread, made at the first LostFocus.
 #include <memory>
 #include <vector>
 
 #include "platform/componentmodel/Component.h"
-#include "platform/componentmodel/Container.h"
 #include "platform/componentmodel/IContainer.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Timer.h"
@@ -48,6 +47,11 @@ public:
 
 protected:
     void Dispose(bool disposing) override;
+    // Raise GotFocus and LostFocus with the handler as sender. A control
+    // that merges its own parts' focus overrides them to raise its events,
+    // instead of connecting a handler to each.
+    virtual void OnGotFocus(System::EventArgs& e);
+    virtual void OnLostFocus(System::EventArgs& e);
 
 private:
     struct Entry {
@@ -56,10 +60,11 @@ private:
         System::ScopedConnection lostFocus;
     };
     void CheckFocus();
+    // Starts the 150 ms check, making its timer the first time.
+    void StartCheck();
 
     std::vector<std::unique_ptr<Entry>> entries_;
     bool IsFocused_ = false;
-    std::unique_ptr<System::ComponentModel::Container> components_;
     std::unique_ptr<System::Windows::Forms::Timer> timer_;
 };
 

@@ -134,7 +134,7 @@ protected:
 
     int GetSurfaceRadius() const override { return GetBorderRadius(); }
     const Suite::CustomizableEdges* GetSurfaceEdges() const override {
-        return this->Shape().GetCustomizableEdges().get();
+        return this->Shape().Edges();
     }
 };
 

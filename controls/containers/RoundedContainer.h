@@ -129,7 +129,7 @@ protected:
         fill.borderStyle = GetBorderStyle();
         fill.customBorderColor = GetCustomBorderColor();
         fill.customBorderThickness = GetCustomBorderThickness();
-        fill.edges = Shape_.GetCustomizableEdges().get();
+        fill.edges = Shape_.Edges();
         return fill;
     }
 

@@ -1,6 +1,7 @@
 #include "controls/containers/RoundedShape.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/Helpers/ControlProperty.h"
 #include "platform/forms/Control.h"
@@ -13,10 +14,7 @@ using System::Drawing::Drawing2D::DashStyle;
 using System::Windows::Forms::Padding;
 
 RoundedShape::RoundedShape(System::Windows::Forms::Control& owner, Interfaces::IControl* shadowOf)
-    : owner_(&owner), CustomizableEdges_(std::make_shared<Suite::CustomizableEdges>()) {
-    if (shadowOf) ShadowDecoration_ = std::make_shared<Suite::ShadowDecoration>(shadowOf);
-    CustomizableEdges_->SetParent(owner_);
-}
+    : owner_(&owner), defaultShadowOf_(shadowOf) {}
 
 RoundedShape::~RoundedShape() {
     if (ShadowDecoration_ && ShadowDecoration_->GetParent() == owner_) ShadowDecoration_->Dispose();
@@ -42,16 +40,34 @@ bool RoundedShape::SetBorderRadius(int value) {
     return true;
 }
 
+const std::shared_ptr<Suite::CustomizableEdges>& RoundedShape::GetCustomizableEdges() const {
+    if (std::exchange(defaultEdges_, false)) {
+        CustomizableEdges_ = std::make_shared<Suite::CustomizableEdges>();
+        CustomizableEdges_->SetParent(owner_);
+    }
+    return CustomizableEdges_;
+}
+
 bool RoundedShape::SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value) {
-    if (value == CustomizableEdges_) return false;
+    // Default corners not made yet are another object than any given one.
+    if (!std::exchange(defaultEdges_, false) && value == CustomizableEdges_) return false;
     CustomizableEdges_ = std::move(value);
     if (CustomizableEdges_) CustomizableEdges_->SetParent(owner_);
     owner_->Invalidate();
     return true;
 }
 
+const std::shared_ptr<Suite::ShadowDecoration>& RoundedShape::GetShadowDecoration() const {
+    if (Interfaces::IControl* shadowOf = std::exchange(defaultShadowOf_, nullptr)) {
+        ShadowDecoration_ = std::make_shared<Suite::ShadowDecoration>(shadowOf, BorderRadius_);
+        if (owner_->IsDisposed()) ShadowDecoration_->Dispose();
+    }
+    return ShadowDecoration_;
+}
+
 bool RoundedShape::SetShadowDecoration(std::shared_ptr<Suite::ShadowDecoration> value) {
-    if (value == ShadowDecoration_) return false;
+    // A default shadow not made yet is another object than any given one.
+    if (!std::exchange(defaultShadowOf_, nullptr) && value == ShadowDecoration_) return false;
     ShadowDecoration_ = std::move(value);
     if (ShadowDecoration_) ShadowDecoration_->SetParent(owner_);
     return true;
@@ -79,7 +95,7 @@ RoundedPainter::Fill RoundedShape::Face(System::Drawing::Rectangle bounds, const
     fill.borderStyle = BorderStyle_;
     fill.customBorderColor = CustomBorderColor_;
     fill.customBorderThickness = CustomBorderThickness_;
-    fill.edges = CustomizableEdges_.get();
+    fill.edges = Edges();
     return fill;
 }
 

@@ -4,7 +4,9 @@
 //
 //   state      AutoRoundedCorners, BorderRadius (stored, never below 0) with
 //              the radius rule, CustomizableEdges (owned, its Parent the
-//              control), ShadowDecoration (owned, painted on the container),
+//              control), ShadowDecoration (owned, painted on the container;
+//              the default corners and shadow are made when first read, so
+//              an idle control carries neither),
 //              FillColor, BorderColor, BorderThickness, BorderStyle,
 //              CustomBorderColor, CustomBorderThickness (the per-side bands),
 //              UseTransparentBackground.
@@ -89,8 +91,9 @@ class RoundedShape {
 public:
     // owner: the control that holds the part; every change repaints it, and
     // it becomes the Parent of the corners and of the shadow. shadowOf: the
-    // control's IControl face, with which the drop shadow is created; null
-    // for a control without a drop shadow (its ShadowDecoration stays null).
+    // control's IControl face, with which the drop shadow is created when
+    // first read; null for a control without a drop shadow (its
+    // ShadowDecoration stays null).
     RoundedShape(System::Windows::Forms::Control& owner, Interfaces::IControl* shadowOf);
     // A shadow that an application still holds lets go of the control here.
     ~RoundedShape();
@@ -105,9 +108,22 @@ public:
     int GetBorderRadius() const;
     int GetStoredBorderRadius() const { return BorderRadius_; }
     bool SetBorderRadius(int value);
-    const std::shared_ptr<Suite::CustomizableEdges>& GetCustomizableEdges() const { return CustomizableEdges_; }
+    // The default corners (all four rounded) are made on the first read, as
+    // the default shadow is.
+    const std::shared_ptr<Suite::CustomizableEdges>& GetCustomizableEdges() const;
+    // Adopts the new corners in place of the current ones, or of the default
+    // ones not made yet.
     bool SetCustomizableEdges(std::shared_ptr<Suite::CustomizableEdges> value);
-    const std::shared_ptr<Suite::ShadowDecoration>& GetShadowDecoration() const { return ShadowDecoration_; }
+    // The corners to paint with, without making the default ones: null
+    // rounds all four, as the default corners do.
+    const Suite::CustomizableEdges* Edges() const { return CustomizableEdges_.get(); }
+    // The control's default shadow is made here on the first read (a
+    // disabled shadow paints nothing and follows nothing until then): it
+    // learns the stored radius, and is disposed at once when the control
+    // already is, as it would have been with the control.
+    const std::shared_ptr<Suite::ShadowDecoration>& GetShadowDecoration() const;
+    // Adopts the new shadow in place of the current one, or of the default
+    // one not made yet.
     bool SetShadowDecoration(std::shared_ptr<Suite::ShadowDecoration> value);
     System::Drawing::Color GetFillColor() const { return FillColor_; }
     bool SetFillColor(System::Drawing::Color value);
@@ -252,10 +268,15 @@ private:
     bool Store(T& field, V&& value);
 
     System::Windows::Forms::Control* owner_;
+    // The IControl face the default shadow is made with, until it is made or
+    // a shadow is assigned; then null.
+    mutable Interfaces::IControl* defaultShadowOf_;
     bool AutoRoundedCorners_ = false;
+    // True until the default corners are made or corners are assigned.
+    mutable bool defaultEdges_ = true;
     int BorderRadius_ = 0;
-    std::shared_ptr<Suite::CustomizableEdges> CustomizableEdges_;
-    std::shared_ptr<Suite::ShadowDecoration> ShadowDecoration_;
+    mutable std::shared_ptr<Suite::CustomizableEdges> CustomizableEdges_;
+    mutable std::shared_ptr<Suite::ShadowDecoration> ShadowDecoration_;
     System::Drawing::Color FillColor_;
     System::Drawing::Color BorderColor_;
     int BorderThickness_ = 0;

@@ -54,11 +54,16 @@ ORVA_REGISTER_TYPE(ShadowDecoration) {
         .Converter<EdgesConverter>();
 }
 
-ShadowDecoration::ShadowDecoration(Interfaces::IControl* control)
-    : Color_(Color::Black), CustomizableEdges_(std::make_shared<CustomizableEdges>()), control_(control) {
-    Control* asControl = dynamic_cast<Control*>(control);
-    SetParent(asControl);
-    if (asControl) asControl->Invalidate();
+ShadowDecoration::ShadowDecoration(Interfaces::IControl* control) : ShadowDecoration(control, 0) {
+    if (Control* asControl = Parent_.Get()) asControl->Invalidate();
+}
+
+ShadowDecoration::ShadowDecoration(Interfaces::IControl* control, int controlRadius)
+    : Color_(Color::Black),
+      CustomizableEdges_(std::make_shared<CustomizableEdges>()),
+      control_(control),
+      controlRadius_(controlRadius) {
+    SetParent(dynamic_cast<Control*>(control));
 }
 
 ShadowDecoration::~ShadowDecoration() {

@@ -49,6 +49,11 @@ public:
     // A disabled shadow (Black, Depth 30, Shadow 5 on every side, radius 6,
     // Custom mode, all corners rounded) whose Parent is the control.
     explicit ShadowDecoration(Interfaces::IControl* control);
+    // The same disabled shadow, made by the control itself when first asked
+    // for (its rounded-shape part makes none before): it takes the control's
+    // present corner radius and does not repaint the control, on which a
+    // disabled shadow changes nothing.
+    ShadowDecoration(Interfaces::IControl* control, int controlRadius);
     ~ShadowDecoration() override;
     ShadowDecoration(const ShadowDecoration&) = delete;
     ShadowDecoration& operator=(const ShadowDecoration&) = delete;

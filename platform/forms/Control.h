@@ -469,6 +469,11 @@ protected:
     virtual void OnSizeChanged(EventArgs& e);
     virtual void OnLocationChanged(EventArgs& e);
     virtual void OnMove(EventArgs& e);
+    // A child moved (after its Move) or changed its size (after its
+    // Resize), just before its LocationChanged or SizeChanged is raised: a
+    // container that follows its children's bounds overrides this instead
+    // of connecting to every child's events.
+    virtual void OnChildLocationOrSizeChanged(Control& /*child*/) {}
     virtual void OnClientSizeChanged(EventArgs& e);
     virtual void OnDockChanged(EventArgs& e);
     virtual void OnPaddingChanged(EventArgs& e);

@@ -157,11 +157,13 @@ void Control::OnResize(EventArgs& e) {
 
 void Control::OnSizeChanged(EventArgs& e) {
     OnResize(e);
+    if (parent_) parent_->OnChildLocationOrSizeChanged(*this);
     RaiseEvent(SizeChanged, e);
 }
 
 void Control::OnLocationChanged(EventArgs& e) {
     OnMove(e);
+    if (parent_) parent_->OnChildLocationOrSizeChanged(*this);
     RaiseEvent(LocationChanged, e);
 }
 

@@ -23,8 +23,6 @@
 // MouseWheel handler sees the new position. Writing AutoScrollPosition or a
 // bar's Value scrolls without raising Scroll.
 #include <memory>
-#include <unordered_map>
-#include <vector>
 
 #include "platform/drawing/Point.h"
 #include "platform/drawing/Size.h"
@@ -97,6 +95,9 @@ protected:
     void OnLayout(LayoutEventArgs& e) override;
     void OnControlAdded(ControlEventArgs& e) override;
     void OnControlRemoved(ControlEventArgs& e) override;
+    // Calls OnChildBoundsChanged outside a scroll, a layout pass or an
+    // adjustment of the bars.
+    void OnChildLocationOrSizeChanged(Control& child) override;
     void OnMouseWheel(MouseEventArgs& e) override;
     void WmHScroll(Message& m) override;
     void WmVScroll(Message& m) override;
@@ -127,7 +128,6 @@ private:
     bool adjusting_ = false;
     bool movingChildren_ = false;
     bool layingOut_ = false;
-    std::unordered_map<Control*, std::vector<System::ScopedConnection>> childHooks_;
 };
 
 }  // namespace System::Windows::Forms

@@ -246,24 +246,18 @@ void ScrollableControl::OnLayout(LayoutEventArgs& e) {
 }
 
 void ScrollableControl::OnControlAdded(ControlEventArgs& e) {
-    if (Control* child = e.GetControl()) {
-        std::vector<System::ScopedConnection>& hooks = childHooks_[child];
-        hooks.clear();
-        auto changed = [this, child] {
-            if (!movingChildren_ && !layingOut_ && !adjusting_) OnChildBoundsChanged(*child);
-        };
-        hooks.emplace_back(child->LocationChanged.Connect(changed));
-        hooks.emplace_back(child->SizeChanged.Connect(changed));
-    }
     // ControlAdded and ControlRemoved handlers see the new range.
     AdjustWithoutLayout();
     Control::OnControlAdded(e);
 }
 
 void ScrollableControl::OnControlRemoved(ControlEventArgs& e) {
-    childHooks_.erase(e.GetControl());
     AdjustWithoutLayout();
     Control::OnControlRemoved(e);
+}
+
+void ScrollableControl::OnChildLocationOrSizeChanged(Control& child) {
+    if (!movingChildren_ && !layingOut_ && !adjusting_) OnChildBoundsChanged(child);
 }
 
 void ScrollableControl::OnChildBoundsChanged(Control&) { AdjustWithoutLayout(); }

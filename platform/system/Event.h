@@ -113,9 +113,8 @@ public:
     ~Event() {
         if (!core_) return;
         core_->alive = false;
-        core_->slots.reset();
         // The event's own reference goes; a Raise in progress keeps the core
-        // alive until it returns.
+        // (and the handlers it is calling) alive until it returns.
         std::shared_ptr<Core> last = std::move(core_->self);
     }
 
@@ -127,11 +126,9 @@ public:
             core->self = core;
             core_ = core.get();
         }
-        auto slot = std::make_shared<Slot>(Slot{core_->nextId++, std::move(h), true});
-        auto next = std::make_shared<SlotList>(core_->slots ? *core_->slots : SlotList{});
-        next->push_back(slot);
-        core_->slots = std::move(next);
-        return Connection(std::weak_ptr<detail::EventCoreBase>(core_->self), slot->id);
+        const std::uint64_t id = core_->nextId++;
+        core_->slots.push_back(std::make_shared<Slot>(Slot{id, std::move(h), true}));
+        return Connection(std::weak_ptr<detail::EventCoreBase>(core_->self), id);
     }
     // Connects a member function of `target`: (Object*, Args&), (Args&) or ().
     template <class T, class M>
@@ -158,25 +155,31 @@ public:
     void operator-=(const Connection& c) noexcept { Disconnect(c); }
     void DisconnectAll() noexcept {
         if (!core_) return;
-        if (core_->slots)
-            for (auto& s : *core_->slots) s->connected = false;
-        core_->slots.reset();
+        for (auto& s : core_->slots) s->connected = false;
+        core_->Compact();
     }
 
-    std::size_t HandlerCount() const noexcept { return core_ && core_->slots ? core_->slots->size() : 0; }
+    std::size_t HandlerCount() const noexcept {
+        if (!core_) return 0;
+        std::size_t n = 0;
+        for (const auto& s : core_->slots) n += s->connected ? 1 : 0;
+        return n;
+    }
     bool IsEmpty() const noexcept { return HandlerCount() == 0; }
 
     // Calls every connected handler in connection order. `sender` may be null.
     void Raise(Object* sender, Args& e) const {
-        if (!core_ || !core_->slots) return;  // no handler: nothing to keep alive
+        if (!core_ || core_->slots.empty()) return;  // no handler: nothing to keep alive
         std::shared_ptr<Core> core = core_->self;  // keeps the list alive if the owner goes away
-        std::shared_ptr<const SlotList> snapshot = core->slots;
-        if (!snapshot) return;
-        for (const auto& slot : *snapshot) {
+        // The handlers present now; those connected from here on are
+        // appended behind them and run from the next raise. Disconnected
+        // ones stay in the list, marked, until no raise walks it.
+        const std::size_t count = core->slots.size();
+        RaiseScope scope(*core);
+        for (std::size_t i = 0; i < count && i < core->slots.size(); ++i) {
             if (!core->alive) return;
-            if (!slot->connected) continue;
-            std::shared_ptr<Slot> keep = slot;  // the handler may disconnect itself
-            keep->fn(sender, e);
+            std::shared_ptr<Slot> keep = core->slots[i];  // the handler may disconnect itself
+            if (keep->connected) keep->fn(sender, e);
         }
     }
     void Raise(Object* sender, Args&& e) const { Raise(sender, static_cast<Args&>(e)); }
@@ -194,38 +197,52 @@ private:
         Handler fn;
         bool connected;
     };
-    using SlotList = std::vector<std::shared_ptr<Slot>>;
-
     struct Core final : detail::EventCoreBase {
-        std::shared_ptr<const SlotList> slots;
+        // In connection order. Appended to at any time; an entry is removed
+        // only while no raise walks the list (Compact), so that a raise can
+        // go on by index whatever its handlers connect or disconnect.
+        std::vector<std::shared_ptr<Slot>> slots;
         std::uint64_t nextId = 1;
+        int raising = 0;
         // The event's reference to its core (the event itself holds a plain
         // pointer, to stay one word wide); let go of by ~Event.
         std::shared_ptr<Core> self;
         void DisconnectId(std::uint64_t id) noexcept override {
-            if (!slots) return;
-            try {
-                auto next = std::make_shared<SlotList>();
-                next->reserve(slots->size());
-                for (const auto& s : *slots) {
-                    if (s->id == id)
-                        s->connected = false;
-                    else
-                        next->push_back(s);
-                }
-                slots = next->empty() ? nullptr : std::shared_ptr<const SlotList>(std::move(next));
-            } catch (...) {
-                // Out of memory while copying: still make sure the handler never runs again.
-                for (const auto& s : *slots)
-                    if (s->id == id) s->connected = false;
-            }
+            for (const auto& s : slots)
+                if (s->id == id) s->connected = false;
+            Compact();
         }
         bool HasId(std::uint64_t id) const noexcept override {
-            if (!slots) return false;
-            for (const auto& s : *slots)
+            for (const auto& s : slots)
                 if (s->id == id) return s->connected;
             return false;
         }
+        // Drops the disconnected entries, unless a raise walks the list. The
+        // connected ones move to the front in order (swaps release nothing);
+        // the others are then released one by one from the back, each after
+        // the list is whole again, since releasing a handler may run code
+        // that connects to or disconnects from this event.
+        void Compact() noexcept {
+            if (raising > 0) return;
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < slots.size(); ++i)
+                if (slots[i]->connected) slots[i].swap(slots[kept++]);
+            while (!slots.empty() && !slots.back()->connected) {
+                std::shared_ptr<Slot> gone = std::move(slots.back());
+                slots.pop_back();
+            }
+        }
+    };
+    // Counts a raise in progress; the last one out compacts the list.
+    struct RaiseScope {
+        explicit RaiseScope(Core& c) noexcept : core(c) { ++core.raising; }
+        ~RaiseScope() {
+            --core.raising;
+            core.Compact();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+        Core& core;
     };
 
     template <class F>

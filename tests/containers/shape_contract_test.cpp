@@ -80,6 +80,63 @@ protected:
         }
     }
 
+    // The default corners and shadow are made on the first read: reading
+    // them repaints nothing, and they behave as ones made with the control
+    // (the corners repaint it; the shadow knows the stored radius, follows
+    // the control's visibility and is disposed with it, and read after the
+    // control was disposed it is a disposed one). Parts assigned before the
+    // first read replace the default ones.
+    template <class T>
+    void CheckDefaultParts() {
+        T* c = Add<T>();
+        form.Show();
+        Pump();
+        c->SetBorderRadius(8);
+        int invalidated = 0;
+        c->Invalidated += [&](InvalidateEventArgs&) { ++invalidated; };
+        const std::shared_ptr<Suite::CustomizableEdges> edges = c->GetCustomizableEdges();
+        ASSERT_TRUE(edges);
+        EXPECT_EQ(c->GetCustomizableEdges(), edges);
+        EXPECT_EQ(edges->ToString(), "True, True, True, True");
+        EXPECT_EQ(edges->GetParent(), c);
+        const std::shared_ptr<Suite::ShadowDecoration> shadow = c->GetShadowDecoration();
+        ASSERT_TRUE(shadow);
+        EXPECT_EQ(invalidated, 0);
+        edges->SetTopLeft(false);
+        EXPECT_EQ(invalidated, 1);
+        EXPECT_EQ(c->GetShadowDecoration(), shadow);
+        EXPECT_EQ(shadow->GetParent(), c);
+        EXPECT_NE(c->GetBackColor(), Color::Transparent);
+        shadow->SetEnabled(true);
+        EXPECT_EQ(c->GetBackColor(), Color::Transparent);
+        Pump(100);
+        EXPECT_TRUE(shadow->IsHooked());
+        c->Hide();
+        EXPECT_FALSE(shadow->IsHooked());
+        c->Show();
+        EXPECT_TRUE(shadow->IsHooked());
+        c->Dispose();
+        EXPECT_EQ(shadow->GetParent(), nullptr);
+        EXPECT_FALSE(shadow->IsHooked());
+
+        T* late = Add<T>();
+        late->Dispose();
+        const std::shared_ptr<Suite::ShadowDecoration> disposed = late->GetShadowDecoration();
+        ASSERT_TRUE(disposed);
+        EXPECT_EQ(disposed->GetParent(), nullptr);
+        disposed->SetEnabled(true);
+        EXPECT_FALSE(disposed->IsWaitingForContainer());
+
+        T* none = Add<T>();
+        invalidated = 0;
+        none->Invalidated += [&](InvalidateEventArgs&) { ++invalidated; };
+        none->SetShadowDecoration(nullptr);
+        EXPECT_EQ(none->GetShadowDecoration(), nullptr);
+        none->SetCustomizableEdges(nullptr);
+        EXPECT_EQ(invalidated, 1);
+        EXPECT_EQ(none->GetCustomizableEdges(), nullptr);
+    }
+
     template <class T>
     void CheckFamily(const char* name, bool hasShadow) {
         SCOPED_TRACE(name);
@@ -99,4 +156,19 @@ TEST_F(ShapeContractTest, EveryFamilyKeepsTheSameSetterContract) {
     CheckFamily<Orva2TextBox>("Orva2TextBox", true);
     CheckFamily<Orva2ProgressBar>("Orva2ProgressBar", true);
     CheckFamily<InnerScrollBar>("InnerScrollBar", false);
+}
+
+TEST_F(ShapeContractTest, TheDefaultCornersAndShadowAreMadeOnFirstReadAsIfMadeWithTheControl) {
+    {
+        SCOPED_TRACE("Orva2Panel");
+        CheckDefaultParts<Orva2Panel>();
+    }
+    {
+        SCOPED_TRACE("Orva2Button");
+        CheckDefaultParts<Orva2Button>();
+    }
+    {
+        SCOPED_TRACE("Orva2ProgressBar");
+        CheckDefaultParts<Orva2ProgressBar>();
+    }
 }

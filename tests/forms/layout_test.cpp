@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
+#include "platform/forms/FlowLayoutPanel.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Panel.h"
 #include "platform/native/User32.h"
 #include "support/FormsFixture.h"
@@ -192,6 +195,50 @@ TEST_F(LayoutTest, NativeScrollBarsAndBordersTakeTheNonClientEdge) {
     p.SetBorderStyle(BorderStyle::FixedSingle);
     p.SetClientSize(Size(50, 40));
     EXPECT_EQ(p.GetSize(), Size(52, 42));
+}
+
+// The scrolling container follows its children through the notification
+// each child sends its parent, not through handlers on the children: a move
+// or a new size outside a layout updates the range before the child's own
+// LocationChanged / SizeChanged handlers run, and a removed child no longer
+// reaches its old container. A flow panel re-flows on a child's new size.
+TEST_F(LayoutTest, AScrollingContainerFollowsItsChildrenWithoutHandlersOnThem) {
+    Form form;
+    Panel* panel = form.Controls().Add(std::make_unique<Panel>());
+    panel->SetBounds(0, 0, 100, 100);
+    panel->SetAutoScroll(true);
+    Control* child = panel->Controls().Add(std::make_unique<Control>());
+    child->SetBounds(0, 0, 50, 50);
+    const ScrollProperties& bar = panel->GetVerticalScroll();
+    EXPECT_FALSE(bar.GetVisible());
+    EXPECT_EQ(child->LocationChanged.HandlerCount(), 0u);
+    EXPECT_EQ(child->SizeChanged.HandlerCount(), 0u);
+
+    int seenOnMove = -1, seenOnSize = -1;
+    child->LocationChanged += [&] { seenOnMove = bar.GetVisible() ? bar.GetMaximum() : 0; };
+    child->SizeChanged += [&] { seenOnSize = bar.GetVisible() ? bar.GetMaximum() : 0; };
+    child->SetTop(200);
+    ASSERT_TRUE(bar.GetVisible());
+    const int afterMove = bar.GetMaximum();
+    EXPECT_EQ(seenOnMove, afterMove);
+    child->SetHeight(300);
+    EXPECT_GT(bar.GetMaximum(), afterMove);
+    EXPECT_EQ(seenOnSize, bar.GetMaximum());
+
+    std::unique_ptr<Control> removed = panel->Controls().Remove(child);
+    EXPECT_FALSE(bar.GetVisible());
+    removed->SetTop(900);
+    EXPECT_FALSE(bar.GetVisible());
+
+    FlowLayoutPanel* flow = form.Controls().Add(std::make_unique<FlowLayoutPanel>());
+    flow->SetBounds(0, 0, 300, 100);
+    Control* first = flow->Controls().Add(std::make_unique<Control>());
+    Control* second = flow->Controls().Add(std::make_unique<Control>());
+    first->SetSize(Size(40, 20));
+    second->SetSize(Size(40, 20));
+    const int before = second->GetLeft();
+    first->SetWidth(100);
+    EXPECT_EQ(second->GetLeft(), before + 60);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,49 @@ TEST(Event, HandlerConnectedDuringRaiseRunsFromTheNextRaise) {
     EXPECT_EQ(added, 0);
     p.Changed.Raise(&p);
     EXPECT_EQ(added, 1);
+}
+
+// Handlers disconnected during a raise are dropped once no raise (nested
+// ones included) walks the list; dropping a handler may itself disconnect or
+// connect handlers of the same event.
+TEST(Event, NestedRaisesAndHandlersReleasedDuringADisconnect) {
+    Publisher p;
+    std::vector<int> calls;
+    int depth = 0;
+    Connection once;
+    once = p.Changed += [&] {
+        calls.push_back(1);
+        once.Disconnect();
+        if (depth++ == 0) p.Changed.Raise(&p);  // the nested raise skips this one
+        EXPECT_EQ(p.Changed.HandlerCount(), 1u);
+    };
+    p.Changed += [&] { calls.push_back(2); };
+    p.Changed.Raise(&p);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(p.Changed.HandlerCount(), 1u);
+
+    // A handler whose release (its captured state) disconnects another one
+    // and connects a new one.
+    struct OnRelease {
+        std::function<void()> run;
+        ~OnRelease() {
+            if (run) run();
+        }
+    };
+    Connection other = p.Changed += [&] { calls.push_back(3); };
+    auto hook = std::make_shared<OnRelease>();
+    Connection owner = p.Changed += [hook](EventArgs&) {};
+    hook->run = [&] {
+        other.Disconnect();
+        p.Changed += [&] { calls.push_back(4); };
+    };
+    hook.reset();
+    owner.Disconnect();
+    EXPECT_FALSE(other.IsConnected());
+    calls.clear();
+    p.Changed.Raise(&p);
+    EXPECT_EQ(calls, (std::vector<int>{2, 4}));
+    EXPECT_EQ(p.Changed.HandlerCount(), 2u);
 }
 
 TEST(Event, OwnerDestroyedInsideAHandlerEndsTheRaise) {

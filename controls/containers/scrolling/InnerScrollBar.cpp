@@ -56,14 +56,13 @@ Color StateColor(Color base, Color state) { return state == Color::Empty ? base 
 }  // namespace
 
 InnerScrollBar::InnerScrollBar()
-    : Shape_(*this, nullptr), ThumbColor_(Initial::ThumbColor()), repeatTimer_(std::make_unique<Timer>()) {
+    : Shape_(*this, nullptr), ThumbColor_(Initial::ThumbColor()) {
     Shape_.SetFillColor(Initial::FillColor());
     SetStyle(ControlStyles::UserPaint | ControlStyles::ResizeRedraw | ControlStyles::Selectable |
                  ControlStyles::SupportsTransparentBackColor | ControlStyles::OptimizedDoubleBuffer,
              true);
     HoverState_ = std::make_shared<Suite::ScrollBarState>();
     PressedState_ = std::make_shared<Suite::ScrollBarState>();
-    repeatTimer_->Tick += [this] { RepeatTimerTick(); };
     // Constructors do not dispatch to a derived GetCreateParams: this reads
     // the bar's own style, so a plain instance starts horizontal.
     orientation_ = (Control::GetCreateParams().Style & 1) != 0 ? ScrollOrientation::VerticalScroll
@@ -80,7 +79,7 @@ void InnerScrollBar::Dispose(bool disposing) {
     if (disposing) {
         // A disposed timer never ticks again, and cannot be started again
         // by a handler that runs later in this turn.
-        repeatTimer_->Dispose();
+        if (repeatTimer_) repeatTimer_->Dispose();
         if (highlightTimer_) highlightTimer_->Dispose();
         dragging_ = pagingBackward_ = pagingForward_ = false;
     }
@@ -402,10 +401,10 @@ void InnerScrollBar::OnMouseUp(MouseEventArgs& e) {
             if (!self.Get()) return;
         } else if (pagingBackward_) {
             pagingBackward_ = false;
-            repeatTimer_->Stop();
+            StopRepeatTimer();
         } else if (pagingForward_) {
             pagingForward_ = false;
-            repeatTimer_->Stop();
+            StopRepeatTimer();
         }
     }
     Invalidate();
@@ -470,6 +469,12 @@ void InnerScrollBar::PageTowardsPress(bool rearm) {
 }
 
 void InnerScrollBar::ArmRepeatTimer() {
+    if (!repeatTimer_) {
+        // Made at the first press on the track; a disposed bar makes none.
+        if (IsDisposed()) return;
+        repeatTimer_ = std::make_unique<Timer>();
+        repeatTimer_->Tick += [this] { RepeatTimerTick(); };
+    }
     if (!repeatTimer_->GetEnabled()) {
         repeatTimer_->SetInterval(600);
         repeatTimer_->Start();
@@ -478,11 +483,15 @@ void InnerScrollBar::ArmRepeatTimer() {
     }
 }
 
+void InnerScrollBar::StopRepeatTimer() {
+    if (repeatTimer_) repeatTimer_->Stop();
+}
+
 void InnerScrollBar::RepeatTimerTick() { PageTowardsPress(true); }
 
 void InnerScrollBar::CancelTrackPaging() {
     pagingBackward_ = pagingForward_ = false;
-    repeatTimer_->Stop();
+    StopRepeatTimer();
     Refresh();
 }
 

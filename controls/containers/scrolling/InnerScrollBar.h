@@ -191,6 +191,7 @@ private:
     void SetValueChecked(std::int64_t value);
     void PageTowardsPress(bool rearm);
     void ArmRepeatTimer();
+    void StopRepeatTimer();
     void RepeatTimerTick();
     void HighlightTimerTick();
     void CancelTrackPaging();
@@ -226,6 +227,8 @@ private:
     bool pressedLook_ = false;
     bool updating_ = false;
     bool suppressHighlight_ = false;
+    // Made at the first press on the track, the highlight timer at the
+    // first highlight.
     std::unique_ptr<System::Windows::Forms::Timer> repeatTimer_;
     std::unique_ptr<System::Windows::Forms::Timer> highlightTimer_;
 

@@ -142,6 +142,26 @@ ORVA_REGISTER_TYPE(Orva2HScrollBar) {
     t.Event("LostFocus");
 }
 
+// The merged focus of the outer control and the inner bar, raised as the
+// bar's own GotFocus and LostFocus with the bar as sender.
+class Orva2HScrollBar::FocusHandler final : public Orva2ControlFocusHandler {
+public:
+    explicit FocusHandler(Orva2HScrollBar& bar) : bar_(bar) {}
+
+protected:
+    void OnGotFocus(System::EventArgs& e) override {
+        Orva2ControlFocusHandler::OnGotFocus(e);
+        bar_.GotFocus.Raise(&bar_, e);
+    }
+    void OnLostFocus(System::EventArgs& e) override {
+        Orva2ControlFocusHandler::OnLostFocus(e);
+        bar_.LostFocus.Raise(&bar_, e);
+    }
+
+private:
+    Orva2HScrollBar& bar_;
+};
+
 Orva2HScrollBar::Orva2HScrollBar() : Orva2HScrollBar(ScrollOrientation::HorizontalScroll) {}
 
 Orva2HScrollBar::Orva2HScrollBar(ScrollOrientation orientation) {
@@ -167,9 +187,8 @@ Orva2HScrollBar::~Orva2HScrollBar() {
 }
 
 void Orva2HScrollBar::InitializeComponent() {
-    components_ = std::make_unique<CM::Container>();
     auto inner = std::make_unique<InnerScrollBar>();
-    focusHandler_ = std::make_unique<Orva2ControlFocusHandler>(*components_);
+    focusHandler_ = std::make_unique<FocusHandler>(*this);
     SuspendLayout();
 
     inner->SetBackColor(Color::Transparent);
@@ -188,8 +207,6 @@ void Orva2HScrollBar::InitializeComponent() {
     innerValueChanged_ = inner->ValueChanged.Connect([this](System::EventArgs& e) { OnValueChanged(e); });
 
     focusHandler_->SetIsFocused(false);
-    focusLost_ = focusHandler_->LostFocus.Connect([this] { LostFocus.Raise(this, System::EventArgs::Empty); });
-    focusGot_ = focusHandler_->GotFocus.Connect([this] { GotFocus.Raise(this, System::EventArgs::Empty); });
 
     owner_ = Controls().Add(std::move(inner));
     SetName("Orva2HScrollBar");
@@ -284,7 +301,7 @@ void Orva2HScrollBar::OnResize(System::EventArgs& e) {
 
 void Orva2HScrollBar::Dispose(bool disposing) {
     if (disposing) Unbind();
-    if (disposing && components_) components_->Dispose();
+    if (disposing && focusHandler_) focusHandler_->Dispose();
     UserControl::Dispose(disposing);
 }
 

@@ -31,7 +31,6 @@
 #include "components/Orva2ControlFocusHandler.h"
 #include "controls/containers/scrolling/InnerScrollBar.h"
 #include "platform/forms/IBindableScrollBar.h"
-#include "platform/componentmodel/Container.h"
 #include "platform/forms/ScrollEventArgs.h"
 #include "platform/forms/ScrollOrientation.h"
 #include "platform/forms/UserControl.h"
@@ -181,9 +180,8 @@ protected:
     virtual void OnMaximumChanged(System::EventArgs& e);
 
     void OnResize(System::EventArgs& e) override;
-    // Ends the binding (disposing the binder), then disposes the component
-    // container, and so the focus handler and its timer, then the control
-    // and the inner bar.
+    // Ends the binding (disposing the binder), then disposes the focus
+    // handler and its timer, then the control and the inner bar.
     void Dispose(bool disposing) override;
 
 private:
@@ -195,7 +193,7 @@ private:
     // Disposes and drops the binder and forgets the host.
     void Unbind();
 
-    std::unique_ptr<System::ComponentModel::Container> components_;
+    class FocusHandler;
     std::unique_ptr<Orva2ControlFocusHandler> focusHandler_;
     // The hosted bar, or null once it has been disposed or destroyed (an
     // application may clear Controls()): every forwarder then does nothing
@@ -218,8 +216,6 @@ private:
     System::WeakRef<InnerScrollBar> owner_;
     System::ScopedConnection innerScroll_;
     System::ScopedConnection innerValueChanged_;
-    System::ScopedConnection focusGot_;
-    System::ScopedConnection focusLost_;
 
     // The binder and its host (the property's value): both set or both null.
     std::unique_ptr<Helpers::IScroll> scroll_;
