@@ -282,7 +282,7 @@ ProgressBarLook Orva2ProgressBar::GatherLook() const {
     ProgressBarLook look;
     look.client = GetClientRectangle();
     look.radius = GetBorderRadius();
-    look.edges = Shape_.GetCustomizableEdges().get();
+    look.edges = Shape_.Edges();
     look.fillColor = Shape_.GetFillColor();
     look.showProgress = GetValue() > 0 || Style_ == ProgressBarStyle::Marquee;
     if (look.showProgress) {

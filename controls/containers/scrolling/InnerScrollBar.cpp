@@ -602,7 +602,7 @@ ScrollBarLook InnerScrollBar::GatherLook() const {
     const std::int64_t radius = look.radius;
     look.thumbDiameter = System::Drawing::Detail::SaturateToInt(
         ThumbStyle_ == Enums::ThumbStyle::Inset ? std::max<std::int64_t>(1, radius - 2) * 2 : radius * 2);
-    look.edges = Shape_.GetCustomizableEdges().get();
+    look.edges = Shape_.Edges();
     return look;
 }
 
