@@ -111,6 +111,12 @@ cairo_surface_t* GradientCache::GetIfRepeated(const Key& key, const std::functio
     return Render(key, render);
 }
 
+cairo_surface_t* GradientCache::Find(const Key& key) {
+    Impl& m = impl();
+    std::lock_guard lock(m.mutex);
+    return FindKept(m, key);
+}
+
 void GradientCache::Clear() {
     Impl& m = impl();
     std::lock_guard lock(m.mutex);
