@@ -2,6 +2,7 @@
 #include "platform/drawing/Graphics.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -886,11 +887,27 @@ bool IsRowConstantGradient(cairo_pattern_t* pattern, const cairo_matrix_t& userT
            std::isfinite(deviceToPattern.x0) && std::isfinite(deviceToPattern.y0);
 }
 
+// A brush raster's note of the path last filled from it (see IsLastPathOf).
+const cairo_user_data_key_t kLastPathKey{};
+
 bool HasWholePixelDevice(cairo_surface_t* target) {
     double ox = 0, oy = 0, sx = 1, sy = 1;
     cairo_surface_get_device_offset(target, &ox, &oy);
     cairo_surface_get_device_scale(target, &sx, &sy);
     return ox == std::floor(ox) && oy == std::floor(oy) && sx == 1 && sy == 1;
+}
+
+// The brush as a linear gradient whose axis runs straight down the device
+// rows under toDevice, or nullptr: a cheap first test, so that other
+// gradient fills cost no more than before. IsRowConstantGradient decides.
+const LinearGradientBrush* VerticalLinearGradient(const Brush& brush, const cairo_matrix_t& toDevice) {
+    const auto* linear = dynamic_cast<const LinearGradientBrush*>(&brush);
+    if (!linear || !linear->GetTransform().IsInvertible()) return nullptr;
+    std::vector<PointF> axis = {linear->GetStartPoint(), linear->GetEndPoint()};
+    linear->GetTransform().TransformPoints(axis);
+    double dx = double(axis[1].X) - axis[0].X, dy = double(axis[1].Y) - axis[0].Y;
+    cairo_matrix_transform_distance(&toDevice, &dx, &dy);
+    return dx == 0 && dy != 0 ? linear : nullptr;
 }
 
 // The kept raster of a linear gradient brush alone over its rectangle in
@@ -899,24 +916,18 @@ bool HasWholePixelDevice(cairo_surface_t* target) {
 // pixels from it unchanged; nullptr when it cannot (the brush is not a
 // row-constant gradient, the fill reaches outside the rectangle, the
 // rectangle is outside the cache's sizes) and the first time the brush is
-// seen. userToDevice is taken relative to (originX, originY).
+// seen. toDevice is the context's user-to-device matrix.
 cairo_surface_t* FindBrushRaster(const Graphics& g, cairo_t* cr, const Detail::ColorFilter* filter,
-                                 GradientCache& cache, const Brush& brush, const std::vector<double>& brushKey,
-                                 const cairo_matrix_t& userToDevice, double x1, double y1, double x2, double y2,
-                                 int originX, int originY, cairo_rectangle_int_t& area) {
-    const auto* linear = dynamic_cast<const LinearGradientBrush*>(&brush);
-    if (!linear || !HasWholePixelDevice(cairo_get_target(cr))) return nullptr;
+                                 GradientCache& cache, const LinearGradientBrush& linear,
+                                 const std::vector<double>& brushKey, const cairo_matrix_t& toDevice, double x1,
+                                 double y1, double x2, double y2, cairo_rectangle_int_t& area) {
+    if (!HasWholePixelDevice(cairo_get_target(cr))) return nullptr;
     // The brush's rectangle through its own transform into user space.
-    const RectangleF rect = linear->GetRectangle();
+    const RectangleF rect = linear.GetRectangle();
     std::vector<PointF> corners = {PointF(rect.X, rect.Y), PointF(rect.X + rect.Width, rect.Y),
                                    PointF(rect.X, rect.Y + rect.Height),
                                    PointF(rect.X + rect.Width, rect.Y + rect.Height)};
-    if (!linear->GetTransform().IsInvertible()) return nullptr;
-    linear->GetTransform().TransformPoints(corners);
-    // userToDevice was taken relative to the fill's origin: back to device space.
-    cairo_matrix_t toDevice = userToDevice;
-    toDevice.x0 += originX;
-    toDevice.y0 += originY;
+    linear.GetTransform().TransformPoints(corners);
     double ax1 = HUGE_VAL, ay1 = HUGE_VAL, ax2 = -HUGE_VAL, ay2 = -HUGE_VAL;
     for (const PointF& p : corners) {
         double dx = p.X, dy = p.Y;
@@ -926,9 +937,12 @@ cairo_surface_t* FindBrushRaster(const Graphics& g, cairo_t* cr, const Detail::C
         ax2 = std::max(ax2, dx);
         ay2 = std::max(ay2, dy);
     }
+    // The width one more than the rectangle's, rounded up, wherever its left
+    // side falls: a brush moved sideways by fractions keeps one raster size.
+    const double width = std::ceil(ax2 - ax1) + 1;
     ax1 = std::floor(ax1);
     ay1 = std::floor(ay1);
-    ax2 = std::ceil(ax2);
+    ax2 = ax1 + width;
     ay2 = std::ceil(ay2);
     // Every pixel the fill can touch lies in the raster (the image source is
     // transparent outside it), and the raster is within the cache's sizes.
@@ -936,26 +950,42 @@ cairo_surface_t* FindBrushRaster(const Graphics& g, cairo_t* cr, const Detail::C
         return nullptr;
     const std::int64_t pixels = std::int64_t(ax2 - ax1) * std::int64_t(ay2 - ay1);
     if (pixels < GradientCache::MinPixels || pixels > GradientCache::MaxPixels) return nullptr;
-    Detail::PatternPtr own(brush.CreateNativePattern());
+    Detail::PatternPtr own(linear.CreateNativePattern());
     if (!own) return nullptr;
     Detail::PatternPtr pattern(g.MapPattern(own.get()));
     if (!IsRowConstantGradient(pattern.get(), toDevice)) return nullptr;
     area = {int(ax1), int(ay1), int(ax2 - ax1), int(ay2 - ay1)};
+    // The rows do not depend on x at all, so the raster is taken relative to
+    // its left side: a brush moved sideways in device space (a bar's part
+    // painted into a layer that moves with it) shares one raster.
+    cairo_matrix_t fromLeft = toDevice;
+    fromLeft.x0 -= ax1;
     GradientCache::Key key;
-    key.rect = area;
+    key.rect = {0, area.y, area.width, area.height};
     auto& d = key.data;
     d.reserve(8 + brushKey.size() + 16);
     // The sentinel first: no fill key starts with it (they start with the transform).
-    d.insert(d.end(), {-1e300, toDevice.xx, toDevice.yx, toDevice.xy, toDevice.yy, toDevice.x0, toDevice.y0});
+    d.insert(d.end(), {-1e300, toDevice.xx, toDevice.yx, toDevice.xy, toDevice.yy, toDevice.y0});
     d.insert(d.end(), brushKey.begin(), brushKey.end());
     if (filter) filter->AppendKey(d);
     // Made the second time the brush is seen: a brush filled once (or under
     // one path) costs only its key.
     return cache.GetIfRepeated(key, [&](cairo_t* c) {
-        cairo_set_matrix(c, &toDevice);
+        cairo_set_matrix(c, &fromLeft);
         cairo_set_source(c, pattern.get());
         cairo_paint(c);
+        cairo_surface_set_user_data(cairo_get_target(c), &kLastPathKey, new std::atomic<std::size_t>(0),
+                                    [](void* p) { delete static_cast<std::atomic<std::size_t>*>(p); });
     });
+}
+
+// Whether the path whose key hashes to pathHash is the one last filled from
+// brushRaster (a still repaint, which then gets a raster of its own); notes
+// it as the last one otherwise. A path moving under the brush is never the
+// last one, so it makes no path rasters that the next tick would not use.
+bool IsLastPathOf(cairo_surface_t* brushRaster, std::size_t pathHash) {
+    auto* last = static_cast<std::atomic<std::size_t>*>(cairo_surface_get_user_data(brushRaster, &kLastPathKey));
+    return !last || last->exchange(pathHash) == pathHash;
 }
 
 }  // namespace
@@ -1018,19 +1048,26 @@ bool Graphics::FillFromGradientCache(const Brush& brush) {
         SetNativeSourcePlain(c, brush);
         cairo_fill(c);
     };
-    Detail::SurfaceRef raster(cache.Find(key));
-    if (!raster) {
+    // A gradient whose rows are one colour each may be filled from one
+    // raster of the brush when the path is new (see GradientCache.h).
+    cairo_matrix_t toDevice = userToDevice;
+    toDevice.x0 += originX;
+    toDevice.y0 += originY;
+    const LinearGradientBrush* rowConstant = VerticalLinearGradient(brush, toDevice);
+    Detail::SurfaceRef raster(rowConstant ? cache.Find(key) : cache.Get(key, render));
+    if (!raster && rowConstant) {
         cairo_rectangle_int_t area{};
-        Detail::SurfaceRef brushRaster(FindBrushRaster(*this, cr_, colorFilter_.get(), cache, brush, brushKey,
-                                                       userToDevice, x1, y1, x2, y2, originX, originY, area));
+        Detail::SurfaceRef brushRaster(FindBrushRaster(*this, cr_, colorFilter_.get(), cache, *rowConstant,
+                                                       brushKey, toDevice, x1, y1, x2, y2, area));
         if (!brushRaster) {
             raster.reset(cache.Get(key, render));
         } else {
-            // A path seen twice still gets a raster of its own (a still
-            // repaint is then one copy); a path seen once is filled from
+            // A path filled twice in a row still gets a raster of its own
+            // (a still repaint is then one copy); a new path is filled from
             // the brush raster.
-            raster.reset(cache.GetIfRepeated(key, render));
-            if (!raster) {
+            if (IsLastPathOf(brushRaster.get(), GradientCache::Hash(key))) {
+                raster.reset(cache.Get(key, render));
+            } else {
                 Detail::CairoSaveGuard guard(cr_);
                 cairo_matrix_t m;
                 cairo_get_matrix(cr_, &m);

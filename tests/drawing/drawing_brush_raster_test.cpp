@@ -35,6 +35,7 @@ struct Case {
     bool filter;
     Target target;
     float reach = 0;  // extra width of the block: > 0 runs it past the brush's rectangle
+    bool brushMoves = false;  // the transform moves the brush by step while the block stays put in device space
 };
 
 const Rectangle kBrushRect(4, 3, 300, 30);
@@ -75,7 +76,8 @@ std::vector<unsigned char> Frame(const Case& c, int i) {
     if (c.filter) g->SetColorFilter(Greyed());
     const LinearGradientBrush brush = MakeBrush(c);
     GraphicsPath block;
-    const float x = 6 + c.step * float(i), w = 70 + c.reach;
+    if (c.brushMoves) g->TranslateTransform(c.step * float(i), 0);
+    const float x = c.brushMoves ? 100 - c.step * float(i) : 6 + c.step * float(i), w = 70 + c.reach;
     block.AddArc(x, 5.0f, 14.0f, 14.0f, 180.0f, 90.0f);
     block.AddArc(x + w - 14, 5.0f, 14.0f, 14.0f, 270.0f, 90.0f);
     block.AddArc(x + w - 14, 17.0f, 14.0f, 14.0f, 0.0f, 90.0f);
@@ -114,6 +116,9 @@ TEST(BrushRasterTest, MovingPathUnderFixedGradientGivesDirectBytes) {
         {"vertical on a clear target", 90, true, Stops::Translucent, 7, false, false, Target::Clear},
         {"vertical on a target without alpha", 90, true, Stops::Translucent, 7.5f, false, false, Target::Rgb24},
         {"vertical beyond the rectangle", 90, false, Stops::Opaque, 7, false, false, Target::Opaque, 250},
+        {"vertical brush moving sideways", 90, true, Stops::Translucent, 7, false, false, Target::Opaque, 0, true},
+        {"vertical brush moving by fractions", 90, true, Stops::Blend, 3.7f, true, true, Target::Opaque, 0, true},
+        {"horizontal brush moving sideways", 0, false, Stops::Opaque, 7, false, false, Target::Opaque, 0, true},
         {"horizontal", 0, false, Stops::Opaque, 7, false, false, Target::Opaque},
         {"horizontal translucent, fractional", 0, false, Stops::Translucent, 3.3f, true, false, Target::Opaque},
         {"45 degrees", 45, false, Stops::Opaque, 7, false, false, Target::Opaque},
@@ -144,8 +149,9 @@ TEST(BrushRasterTest, MovingPathUnderFixedGradientGivesDirectBytes) {
     }
 }
 
-// A path filled again from the brush raster is seen twice, and gets a
-// raster of its own: a still repaint is served from it without a miss.
+// A path filled from the brush raster twice in a row (a still repaint) gets
+// a raster of its own, and the next repaint is served from it without a
+// miss; a path that moves on makes none.
 TEST(BrushRasterTest, RepeatedPathGetsItsOwnRaster) {
     CacheOn restore;
     GradientCache& cache = GradientCache::Instance();

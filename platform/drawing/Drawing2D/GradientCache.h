@@ -16,7 +16,8 @@
 // put (a block moving over a fixed gradient) would miss on every fill, so
 // Graphics also keeps brush rasters here: the brush alone rendered over its
 // own device-space rectangle, from which each such fill takes its pixels as
-// an image source at a whole-pixel offset (see Graphics.cpp). Only brushes
+// an image source at a whole-pixel offset (see Graphics.cpp); a path filled
+// twice in a row from it gets its own raster as before. Only brushes
 // whose direct fill gives every pixel a value that does not depend on where
 // Cairo starts a span get one (see there), so the pixels are the same.
 //
@@ -78,6 +79,8 @@ public:
     // and nullptr is returned (the caller draws directly); only the keys
     // seen at least twice are rendered and kept.
     cairo_surface_t* GetIfRepeated(const Key& key, const std::function<void(cairo_t*)>& render);
+    // A hash of everything a key compares.
+    static std::size_t Hash(const Key& key);
     // The kept raster for key as a new reference (a hit), or nullptr:
     // nothing is rendered and no miss is counted.
     cairo_surface_t* Find(const Key& key);
