@@ -903,8 +903,8 @@ bool HasWholePixelDevice(cairo_surface_t* target) {
 const LinearGradientBrush* VerticalLinearGradient(const Brush& brush, const cairo_matrix_t& toDevice) {
     const auto* linear = dynamic_cast<const LinearGradientBrush*>(&brush);
     if (!linear || !linear->GetTransform().IsInvertible()) return nullptr;
-    std::vector<PointF> axis = {linear->GetStartPoint(), linear->GetEndPoint()};
-    linear->GetTransform().TransformPoints(axis);
+    PointF axis[2] = {linear->GetStartPoint(), linear->GetEndPoint()};
+    if (!linear->GetTransform().IsIdentity()) linear->GetTransform().TransformPoints(axis, 2);
     double dx = double(axis[1].X) - axis[0].X, dy = double(axis[1].Y) - axis[0].Y;
     cairo_matrix_transform_distance(&toDevice, &dx, &dy);
     return dx == 0 && dy != 0 ? linear : nullptr;
@@ -924,10 +924,9 @@ cairo_surface_t* FindBrushRaster(const Graphics& g, cairo_t* cr, const Detail::C
     if (!HasWholePixelDevice(cairo_get_target(cr))) return nullptr;
     // The brush's rectangle through its own transform into user space.
     const RectangleF rect = linear.GetRectangle();
-    std::vector<PointF> corners = {PointF(rect.X, rect.Y), PointF(rect.X + rect.Width, rect.Y),
-                                   PointF(rect.X, rect.Y + rect.Height),
-                                   PointF(rect.X + rect.Width, rect.Y + rect.Height)};
-    linear.GetTransform().TransformPoints(corners);
+    PointF corners[4] = {PointF(rect.X, rect.Y), PointF(rect.X + rect.Width, rect.Y),
+                         PointF(rect.X, rect.Y + rect.Height), PointF(rect.X + rect.Width, rect.Y + rect.Height)};
+    linear.GetTransform().TransformPoints(corners, 4);
     double ax1 = HUGE_VAL, ay1 = HUGE_VAL, ax2 = -HUGE_VAL, ay2 = -HUGE_VAL;
     for (const PointF& p : corners) {
         double dx = p.X, dy = p.Y;
