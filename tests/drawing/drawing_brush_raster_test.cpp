@@ -36,6 +36,7 @@ struct Case {
     Target target;
     float reach = 0;  // extra width of the block: > 0 runs it past the brush's rectangle
     bool brushMoves = false;  // the transform moves the brush by step while the block stays put in device space
+    bool aliased = false;
 };
 
 const Rectangle kBrushRect(4, 3, 300, 30);
@@ -71,7 +72,7 @@ std::vector<unsigned char> Frame(const Case& c, int i) {
     Bitmap b(kW, kH, c.target == Target::Rgb24 ? PixelFormat::Format24bppRgb : PixelFormat::Format32bppArgb);
     auto g = Graphics::FromImage(b);
     if (c.target != Target::Clear) g->Clear(Color::FromArgb(255, 230, 228, 220));
-    g->SetSmoothingMode(SmoothingMode::AntiAlias);
+    g->SetSmoothingMode(c.aliased ? SmoothingMode::None : SmoothingMode::AntiAlias);
     if (c.clip) g->SetClip(Rectangle(40, 0, 180, 21));
     if (c.filter) g->SetColorFilter(Greyed());
     const LinearGradientBrush brush = MakeBrush(c);
@@ -119,6 +120,7 @@ TEST(BrushRasterTest, MovingPathUnderFixedGradientGivesDirectBytes) {
         {"vertical brush moving sideways", 90, true, Stops::Translucent, 7, false, false, Target::Opaque, 0, true},
         {"vertical brush moving by fractions", 90, true, Stops::Blend, 3.7f, true, true, Target::Opaque, 0, true},
         {"horizontal brush moving sideways", 0, false, Stops::Opaque, 7, false, false, Target::Opaque, 0, true},
+        {"vertical aliased", 90, true, Stops::Translucent, 5.5f, true, false, Target::Opaque, 0, false, true},
         {"horizontal", 0, false, Stops::Opaque, 7, false, false, Target::Opaque},
         {"horizontal translucent, fractional", 0, false, Stops::Translucent, 3.3f, true, false, Target::Opaque},
         {"45 degrees", 45, false, Stops::Opaque, 7, false, false, Target::Opaque},
