@@ -113,7 +113,7 @@ void B_ProgressFormRepaint(benchmark::State& state) { FormRepaint(state, 10, tru
 void B_ProgressSquareFormRepaint(benchmark::State& state) { FormRepaint(state, 0, true); }
 void B_ProgressDisabledFormRepaint(benchmark::State& state) { FormRepaint(state, 10, false); }
 
-enum class Marquee { Enabled, Disabled, Hidden };
+enum class Marquee { Enabled, Disabled, Hidden, VerticalGradient };
 
 // The bar's marquee timer interval, and the ticks of one round of the
 // block (2 px a tick from just outside the start, a 230 px block, to the far
@@ -128,6 +128,10 @@ void MarqueeTick(benchmark::State& state, Marquee kind) {
     // Disabled after the marquee has started: it keeps moving.
     if (kind == Marquee::Disabled) f.bar->SetEnabled(false);
     if (kind == Marquee::Hidden) f.bar->SetVisible(false);
+    // A gradient down the bar: every row one colour, so the moving block is
+    // filled from one raster of the brush (see GradientCache.h).
+    if (kind == Marquee::VerticalGradient)
+        f.bar->SetGradientMode(System::Drawing::Drawing2D::LinearGradientMode::Vertical);
     Application::AdvanceTime(kMarqueeInterval);
     const std::uint64_t painted = f.form.GetPaintCount();
     for (auto _ : state) Application::AdvanceTime(kMarqueeInterval);
@@ -139,6 +143,7 @@ void MarqueeTick(benchmark::State& state, Marquee kind) {
 void B_ProgressMarqueeTick(benchmark::State& state) { MarqueeTick(state, Marquee::Enabled); }
 void B_ProgressDisabledMarqueeTick(benchmark::State& state) { MarqueeTick(state, Marquee::Disabled); }
 void B_ProgressHiddenMarqueeTick(benchmark::State& state) { MarqueeTick(state, Marquee::Hidden); }
+void B_ProgressVerticalMarqueeTick(benchmark::State& state) { MarqueeTick(state, Marquee::VerticalGradient); }
 
 void B_ProgressDrawToBitmap(benchmark::State& state) {
     BarForm f;
@@ -234,3 +239,4 @@ BENCHMARK(B_ProgressDisabledFormRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(B_ProgressMarqueeTick)->Unit(benchmark::kMicrosecond)->Iterations(4 * kMarqueeRound);
 BENCHMARK(B_ProgressDisabledMarqueeTick)->Unit(benchmark::kMicrosecond)->Iterations(4 * kMarqueeRound);
 BENCHMARK(B_ProgressHiddenMarqueeTick)->Unit(benchmark::kMicrosecond)->Iterations(4 * kMarqueeRound);
+BENCHMARK(B_ProgressVerticalMarqueeTick)->Unit(benchmark::kMicrosecond)->Iterations(4 * kMarqueeRound);

@@ -2,6 +2,7 @@
 #include "platform/drawing/Graphics.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -860,6 +861,134 @@ void Graphics::FillCurrentPath(const Brush& brush) {
     cairo_fill(cr_);
 }
 
+namespace {
+
+// Whether a direct fill with pattern (set on a context with userToDevice on
+// a target whose device offset is whole pixels) gives every device pixel a
+// colour that does not depend on the spans Cairo fills the path in. Pixman
+// evaluates a linear gradient along each span from the span's first pixel,
+// stepping the gradient position in floating point, so the last bit of a
+// pixel's position (and now and then its colour) depends on where the span
+// starts, and a path moved over the gradient has other spans. Only when the
+// gradient runs straight down the device rows (its end points share x in
+// device space, under a plain translation) is the step zero and a row's
+// colour the same wherever a span starts. Diagonal and horizontal linear
+// gradients, radial ones and meshes are not served from a brush raster.
+bool IsRowConstantGradient(cairo_pattern_t* pattern, const cairo_matrix_t& userToDevice) {
+    if (!pattern || cairo_pattern_get_type(pattern) != CAIRO_PATTERN_TYPE_LINEAR) return false;
+    double px0 = 0, py0 = 0, px1 = 0, py1 = 0;
+    cairo_pattern_get_linear_points(pattern, &px0, &py0, &px1, &py1);
+    if (px0 != px1 || py0 == py1 || !std::isfinite(px0) || !std::isfinite(py0) || !std::isfinite(py1)) return false;
+    cairo_matrix_t deviceToUser = userToDevice, patternMatrix, deviceToPattern;
+    if (cairo_matrix_invert(&deviceToUser) != CAIRO_STATUS_SUCCESS) return false;
+    cairo_pattern_get_matrix(pattern, &patternMatrix);
+    cairo_matrix_multiply(&deviceToPattern, &deviceToUser, &patternMatrix);
+    return deviceToPattern.xx == 1 && deviceToPattern.yy == 1 && deviceToPattern.xy == 0 && deviceToPattern.yx == 0 &&
+           std::isfinite(deviceToPattern.x0) && std::isfinite(deviceToPattern.y0);
+}
+
+// A brush raster's note of the path last filled from it (see IsLastPathOf).
+const cairo_user_data_key_t kLastPathKey{};
+
+bool HasWholePixelDevice(cairo_surface_t* target) {
+    double ox = 0, oy = 0, sx = 1, sy = 1;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    return ox == std::floor(ox) && oy == std::floor(oy) && sx == 1 && sy == 1;
+}
+
+// The brush as a linear gradient whose axis runs straight down the device
+// rows under toDevice, or nullptr: a cheap first test, so that other
+// gradient fills cost no more than before. IsRowConstantGradient decides.
+const LinearGradientBrush* VerticalLinearGradient(const Brush& brush, const cairo_matrix_t& toDevice) {
+    const auto* linear = dynamic_cast<const LinearGradientBrush*>(&brush);
+    if (!linear || !linear->GetTransform().IsInvertible()) return nullptr;
+    PointF axis[2] = {linear->GetStartPoint(), linear->GetEndPoint()};
+    if (!linear->GetTransform().IsIdentity()) linear->GetTransform().TransformPoints(axis, 2);
+    double dx = double(axis[1].X) - axis[0].X, dy = double(axis[1].Y) - axis[0].Y;
+    cairo_matrix_transform_distance(&toDevice, &dx, &dy);
+    return dx == 0 && dy != 0 ? linear : nullptr;
+}
+
+// The kept raster of a linear gradient brush alone over its rectangle in
+// device space (rounded out to whole pixels; set in area), as a new
+// reference, when a fill whose device box is (x1, y1)-(x2, y2) can take its
+// pixels from it unchanged; nullptr when it cannot (the brush is not a
+// row-constant gradient, the fill reaches outside the rectangle, the
+// rectangle is outside the cache's sizes) and the first time the brush is
+// seen. toDevice is the context's user-to-device matrix.
+cairo_surface_t* FindBrushRaster(const Graphics& g, cairo_t* cr, const Detail::ColorFilter* filter,
+                                 GradientCache& cache, const LinearGradientBrush& linear,
+                                 const std::vector<double>& brushKey, const cairo_matrix_t& toDevice, double x1,
+                                 double y1, double x2, double y2, cairo_rectangle_int_t& area) {
+    if (!HasWholePixelDevice(cairo_get_target(cr))) return nullptr;
+    // The brush's rectangle through its own transform into user space.
+    const RectangleF rect = linear.GetRectangle();
+    PointF corners[4] = {PointF(rect.X, rect.Y), PointF(rect.X + rect.Width, rect.Y),
+                         PointF(rect.X, rect.Y + rect.Height), PointF(rect.X + rect.Width, rect.Y + rect.Height)};
+    linear.GetTransform().TransformPoints(corners, 4);
+    double ax1 = HUGE_VAL, ay1 = HUGE_VAL, ax2 = -HUGE_VAL, ay2 = -HUGE_VAL;
+    for (const PointF& p : corners) {
+        double dx = p.X, dy = p.Y;
+        cairo_matrix_transform_point(&toDevice, &dx, &dy);
+        ax1 = std::min(ax1, dx);
+        ay1 = std::min(ay1, dy);
+        ax2 = std::max(ax2, dx);
+        ay2 = std::max(ay2, dy);
+    }
+    // The width one more than the rectangle's, rounded up, wherever its left
+    // side falls: a brush moved sideways by fractions keeps one raster size.
+    const double width = std::ceil(ax2 - ax1) + 1;
+    ax1 = std::floor(ax1);
+    ay1 = std::floor(ay1);
+    ax2 = ax1 + width;
+    ay2 = std::ceil(ay2);
+    // Every pixel the fill can touch lies in the raster (the image source is
+    // transparent outside it), and the raster is within the cache's sizes.
+    if (!(ax1 <= x1 && ay1 <= y1 && x2 <= ax2 && y2 <= ay2) || !(ax1 > -1e9 && ay1 > -1e9 && ax2 < 1e9 && ay2 < 1e9))
+        return nullptr;
+    const std::int64_t pixels = std::int64_t(ax2 - ax1) * std::int64_t(ay2 - ay1);
+    if (pixels < GradientCache::MinPixels || pixels > GradientCache::MaxPixels) return nullptr;
+    Detail::PatternPtr own(linear.CreateNativePattern());
+    if (!own) return nullptr;
+    Detail::PatternPtr pattern(g.MapPattern(own.get()));
+    if (!IsRowConstantGradient(pattern.get(), toDevice)) return nullptr;
+    area = {int(ax1), int(ay1), int(ax2 - ax1), int(ay2 - ay1)};
+    // The rows do not depend on x at all, so the raster is taken relative to
+    // its left side: a brush moved sideways in device space (a bar's part
+    // painted into a layer that moves with it) shares one raster.
+    cairo_matrix_t fromLeft = toDevice;
+    fromLeft.x0 -= ax1;
+    GradientCache::Key key;
+    key.rect = {0, area.y, area.width, area.height};
+    auto& d = key.data;
+    d.reserve(8 + brushKey.size() + 16);
+    // The sentinel first: no fill key starts with it (they start with the transform).
+    d.insert(d.end(), {-1e300, toDevice.xx, toDevice.yx, toDevice.xy, toDevice.yy, toDevice.y0});
+    d.insert(d.end(), brushKey.begin(), brushKey.end());
+    if (filter) filter->AppendKey(d);
+    // Made the second time the brush is seen: a brush filled once (or under
+    // one path) costs only its key.
+    return cache.GetIfRepeated(key, [&](cairo_t* c) {
+        cairo_set_matrix(c, &fromLeft);
+        cairo_set_source(c, pattern.get());
+        cairo_paint(c);
+        cairo_surface_set_user_data(cairo_get_target(c), &kLastPathKey, new std::atomic<std::size_t>(0),
+                                    [](void* p) { delete static_cast<std::atomic<std::size_t>*>(p); });
+    });
+}
+
+// Whether the path whose key hashes to pathHash is the one last filled from
+// brushRaster (a still repaint, which then gets a raster of its own); notes
+// it as the last one otherwise. A path moving under the brush is never the
+// last one, so it makes no path rasters that the next tick would not use.
+bool IsLastPathOf(cairo_surface_t* brushRaster, std::size_t pathHash) {
+    auto* last = static_cast<std::atomic<std::size_t>*>(cairo_surface_get_user_data(brushRaster, &kLastPathKey));
+    return !last || last->exchange(pathHash) == pathHash;
+}
+
+}  // namespace
+
 bool Graphics::FillFromGradientCache(const Brush& brush) {
     GradientCache& cache = GradientCache::Instance();
     // A raster holds coverage in its alpha, which only blends the same way under SourceOver.
@@ -908,7 +1037,7 @@ bool Graphics::FillFromGradientCache(const Brush& brush) {
     cairo_fill_rule_t rule = cairo_get_fill_rule(cr_);
     cairo_antialias_t aa = cairo_get_antialias(cr_);
     double tolerance = cairo_get_tolerance(cr_);
-    Detail::SurfaceRef raster(cache.Get(key, [&](cairo_t* c) {
+    auto render = [&](cairo_t* c) {
         // Same device path, transform and rasterisation settings as a direct fill.
         cairo_append_path(c, path.get());
         cairo_set_matrix(c, &userToDevice);
@@ -917,7 +1046,38 @@ bool Graphics::FillFromGradientCache(const Brush& brush) {
         cairo_set_tolerance(c, tolerance);
         SetNativeSourcePlain(c, brush);
         cairo_fill(c);
-    }));
+    };
+    // A gradient whose rows are one colour each may be filled from one
+    // raster of the brush when the path is new (see GradientCache.h).
+    cairo_matrix_t toDevice = userToDevice;
+    toDevice.x0 += originX;
+    toDevice.y0 += originY;
+    const LinearGradientBrush* rowConstant = VerticalLinearGradient(brush, toDevice);
+    Detail::SurfaceRef raster(rowConstant ? cache.Find(key) : cache.Get(key, render));
+    if (!raster && rowConstant) {
+        cairo_rectangle_int_t area{};
+        Detail::SurfaceRef brushRaster(FindBrushRaster(*this, cr_, colorFilter_.get(), cache, *rowConstant,
+                                                       brushKey, toDevice, x1, y1, x2, y2, area));
+        if (!brushRaster) {
+            raster.reset(cache.Get(key, render));
+        } else {
+            // A path filled twice in a row still gets a raster of its own
+            // (a still repaint is then one copy); a new path is filled from
+            // the brush raster.
+            if (IsLastPathOf(brushRaster.get(), GradientCache::Hash(key))) {
+                raster.reset(cache.Get(key, render));
+            } else {
+                Detail::CairoSaveGuard guard(cr_);
+                cairo_matrix_t m;
+                cairo_get_matrix(cr_, &m);
+                cairo_identity_matrix(cr_);
+                cairo_set_source_surface(cr_, brushRaster.get(), area.x, area.y);
+                cairo_set_matrix(cr_, &m);
+                cairo_fill(cr_);
+                return true;
+            }
+        }
+    }
     cairo_new_path(cr_);
     Detail::CairoSaveGuard guard(cr_);
     cairo_identity_matrix(cr_);

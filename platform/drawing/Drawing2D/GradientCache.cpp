@@ -23,15 +23,11 @@ struct GradientCache::Impl {
     std::list<std::size_t> seen;  // hashes of keys asked for once, most recent first
 };
 
-namespace {
-
-std::size_t HashKey(const GradientCache::Key& key) {
+std::size_t GradientCache::Hash(const Key& key) {
     std::size_t h = std::hash<int>()(key.format) ^ (std::size_t(key.rect.width) << 16) ^ std::size_t(key.rect.height);
     for (double v : key.data) h = h * 1099511628211u ^ std::hash<double>()(v);
     return h;
 }
-
-}  // namespace
 
 GradientCache& GradientCache::Instance() {
     static GradientCache cache;
@@ -97,7 +93,7 @@ cairo_surface_t* GradientCache::GetIfRepeated(const Key& key, const std::functio
         // One walk of the kept rasters: a hit (the usual case on a repaint)
         // is served here.
         if (cairo_surface_t* kept = FindKept(m, key)) return kept;
-        const std::size_t h = HashKey(key);
+        const std::size_t h = Hash(key);
         auto it = std::find(m.seen.begin(), m.seen.end(), h);
         if (it == m.seen.end()) {
             m.seen.push_front(h);
@@ -109,6 +105,12 @@ cairo_surface_t* GradientCache::GetIfRepeated(const Key& key, const std::functio
         ++m.misses;
     }
     return Render(key, render);
+}
+
+cairo_surface_t* GradientCache::Find(const Key& key) {
+    Impl& m = impl();
+    std::lock_guard lock(m.mutex);
+    return FindKept(m, key);
 }
 
 void GradientCache::Clear() {

@@ -12,6 +12,15 @@
 // The raster is rendered with the same transform and path as a direct fill,
 // moved by whole pixels, so a hit gives exactly the pixels the computed
 // pattern gives.
+// A gradient brush filled under many different paths while the brush stays
+// put (a block moving over a fixed gradient) would miss on every fill, so
+// Graphics also keeps brush rasters here: the brush alone rendered over its
+// own device-space rectangle, from which each such fill takes its pixels as
+// an image source at a whole-pixel offset (see Graphics.cpp); a path filled
+// twice in a row from it gets its own raster as before. Only brushes
+// whose direct fill gives every pixel a value that does not depend on where
+// Cairo starts a span get one (see there), so the pixels are the same.
+//
 // A small LRU (at most MaxEntries rasters and MaxBytes in all); all methods
 // are thread-safe, so back buffers painted on several threads may share it.
 //
@@ -70,6 +79,11 @@ public:
     // and nullptr is returned (the caller draws directly); only the keys
     // seen at least twice are rendered and kept.
     cairo_surface_t* GetIfRepeated(const Key& key, const std::function<void(cairo_t*)>& render);
+    // A hash of everything a key compares.
+    static std::size_t Hash(const Key& key);
+    // The kept raster for key as a new reference (a hit), or nullptr:
+    // nothing is rendered and no miss is counted.
+    cairo_surface_t* Find(const Key& key);
 
     void Clear();
     void SetEnabled(bool enabled);
